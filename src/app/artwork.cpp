@@ -1,0 +1,51 @@
+#include "app/artwork.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace hp::Artwork {
+
+QPixmap pixmap(const QString &name, const QSize &size)
+{
+    QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(name));
+    QSize fit = svg.defaultSize();
+    fit.scale(size, Qt::KeepAspectRatio);
+    QPixmap out(fit.isEmpty() ? size : fit);
+    out.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter painter(&out);
+        svg.render(&painter);
+    }
+    return out;
+}
+
+QIcon icon()
+{
+    return QIcon(pixmap(QStringLiteral("icon"), QSize(64, 64)));
+}
+
+static QString resourceText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QString aboutText()
+{
+    return resourceText(QStringLiteral(":/about.txt"));
+}
+
+QString supportAddress()
+{
+    return QStringLiteral("https://handpad.example.org/support");
+}
+
+QString rightsText()
+{
+    return QStringLiteral("\n\n\u00A9 2026 The Handpad developers");
+}
+
+} // namespace hp::Artwork

@@ -1,0 +1,707 @@
+#include "app/myform.h"
+
+#include "app/artwork.h"
+#include "entry/fieldrules.h"
+#include "entry/submission.h"
+#include "entry/tabring.h"
+#include "screen/decoders.h"
+#include "sim/simulatedmount.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace hp {
+
+namespace {
+
+const QColor WindowGrey(60, 60, 59);
+const QColor ColumnGrey(25, 25, 25);
+const QColor BandGrey(35, 35, 35);
+const QColor AccentGreen(121, 151, 63);
+const QColor Info(255, 255, 225);
+
+QString rgb(const QColor &c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QFont sansBold(qreal points)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QFont sans(qreal points)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+template <typename T>
+T *named(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y,
+              const QFont &font, const QColor &colour)
+{
+    auto *l = named<QLabel>(parent, name);
+    l->setText(text);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(rgb(colour)));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton *textButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+                        const QColor &textColour, qreal points, const char *art)
+{
+    auto *b = named<QPushButton>(parent, name);
+    b->setText(caption);
+    b->setGeometry(geometry);
+    b->setFont(sans(points));
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;border-image:url(:/%2);}"
+                                    "QPushButton:pressed{padding-top:2px;}")
+                         .arg(rgb(textColour), QLatin1String(art)));
+    return b;
+}
+
+QPushButton *arrowButton(QWidget *parent, const char *name, QRect geometry, const char *art)
+{
+    auto *b = named<QPushButton>(parent, name);
+    b->setGeometry(geometry);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:url(:/%1);}")
+                         .arg(QLatin1String(art)));
+    return b;
+}
+
+// Placing a panel adds it behind all other controls; removing takes it off the window.
+void place(QWidget *w)
+{
+    w->lower();
+    w->show();
+}
+
+void removePanel(QWidget *w)
+{
+    w->hide();
+}
+
+} // namespace
+
+QString MyForm::simulatedPortName()
+{
+    return tr("Simulated mount");
+}
+
+MyForm::MyForm(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_receiver([this](const ReceivedFrame &frame) { onFrame(frame); })
+{
+    setObjectName(QStringLiteral("MyForm"));
+    setWindowTitle(tr("Handpad"));
+    setWindowIcon(Artwork::icon());
+    setFixedSize(Width, Height);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, WindowGrey);
+    setPalette(pal);
+
+    showMessage = [this](const QString &text) {
+        QMessageBox box(this);
+        box.setWindowTitle(QString());
+        box.setText(text);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    };
+    chooseUserObjectFile = [this] { return askUserObjectFile(); };
+
+    buildWindow();
+
+    // The port list, in the system's order, nothing selected.
+    portNameArray = SerialLink::portNames();
+    fillPortBox();
+
+    connect(&m_serial, &SerialLink::bytesReceived, this, &MyForm::receiveBytes);
+    connect(&m_serial, &SerialLink::deviceLost, this, &MyForm::onDeviceLost);
+
+    label14->setText(QString());
+    removeEntryPanels();
+    lblAbout1->hide();
+    lblAbout2->hide();
+    linkLabel1->hide();
+    m_num.fill(0);
+
+    qApp->installEventFilter(this);
+}
+
+MyForm::~MyForm()
+{
+    qApp->removeEventFilter(this);
+    QString ignored;
+    m_serial.close(&ignored);
+    stopSimulatedMount();
+}
+
+void MyForm::buildWindow()
+{
+    buildTopStrip();
+    buildStatusColumn();
+    buildSetupAndAbout();
+    buildHandpadView();
+    buildEntryPanels();
+
+    // Front to back as the window was drawn.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             lblAbout2, linkLabel1, lblAbout1, btnRefresh, btnInit, portBox, pnlTxtBox, panel1,
+             panel2, label1, pnlR3, btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
+             btnRight, btnUp, btnDown})
+        w->raise();
+}
+
+void MyForm::buildTopStrip()
+{
+    panel1 = named<QFrame>(this, "panel1");
+    panel1->setGeometry(1, 1, 763, 56);
+    panel1->setStyleSheet(QStringLiteral("QFrame#panel1{background:black;}"));
+
+    auto *panel21 = named<QLabel>(panel1, "panel21");
+    panel21->setGeometry(0, 2, 152, 53);
+    panel21->setPixmap(Artwork::pixmap(QStringLiteral("logo"), QSize(152, 53)));
+    panel21->setAlignment(Qt::AlignCenter);
+
+    button4 = textButton(panel1, "button4", tr("Setup COM Port"), {178, 11, 117, 26}, Info, 9.25,
+                         "bar.svg");
+    button5 = textButton(panel1, "button5", tr("Handpad Interface"), {308, 11, 165, 26}, Info,
+                         9.25, "bar.svg");
+    button3 = textButton(panel1, "button3", tr("About "), {488, 11, 72, 26}, Qt::white, 9.25,
+                         "bar.svg");
+    connect(button4, &QPushButton::clicked, this, &MyForm::button4_Click);
+    connect(button5, &QPushButton::clicked, this, &MyForm::button5_Click);
+    connect(button3, &QPushButton::clicked, this, &MyForm::button3_Click);
+
+    lblExitApp = label(panel1, "lblExitApp", QStringLiteral("X"), 740, 0, sans(13.8), AccentGreen);
+    lblExitApp->setCursor(Qt::PointingHandCursor);
+}
+
+void MyForm::buildStatusColumn()
+{
+    panel2 = named<QFrame>(this, "panel2");
+    panel2->setGeometry(1, 56, 153, 543);
+    panel2->setStyleSheet(QStringLiteral("QFrame#panel2{background:%1;}").arg(rgb(ColumnGrey)));
+
+    struct Band {
+        const char *panel;
+        QRect geometry;
+        QColor background;
+        const char *title;
+        QPoint titleAt;
+        QString titleText;
+        const char *value;
+        QPoint valueAt;
+        QString valueText;
+    };
+    const Band bands[] = {
+        {"panel3", {0, 0, 153, 54}, ColumnGrey, "label2", {6, 17}, tr("Status Indicators"),
+         nullptr, {}, {}},
+        {"panel4", {-3, 55, 155, 54}, BandGrey, "label3", {9, 2}, tr("Tracking Status "),
+         "lblTracking", {9, 27}, QStringLiteral("OFF")},
+        {"panel6", {1, 110, 152, 54}, ColumnGrey, "label6", {5, 2}, tr("Slew Mode"),
+         "lblSlewMode", {5, 28}, QStringLiteral("Speed")},
+        {"panel8", {-6, 163, 158, 54}, BandGrey, "label8", {12, 2}, tr("Tracking Speed"),
+         "lblTrackingSpeed", {12, 28}, QStringLiteral("Sidereal (Auto)")},
+        {"panel10", {0, 218, 153, 54}, ColumnGrey, "label11", {6, 4}, tr("Coordinates"),
+         "lblDidplayedCoordinates", {6, 27}, QStringLiteral("Telescope")},
+    };
+    for (const Band &b : bands) {
+        auto *band = named<QFrame>(panel2, b.panel);
+        band->setGeometry(b.geometry);
+        band->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;}")
+                                .arg(QLatin1String(b.panel), rgb(b.background)));
+        label(band, b.title, b.titleText, b.titleAt.x(), b.titleAt.y(), sansBold(10), Info);
+        if (b.value) {
+            QLabel *value = label(band, b.value, b.valueText, b.valueAt.x(), b.valueAt.y(),
+                                  sansBold(9), AccentGreen);
+            value->setMinimumWidth(140);
+        }
+    }
+    lblTracking = panel2->findChild<QLabel *>(QStringLiteral("lblTracking"));
+    lblSlewMode = panel2->findChild<QLabel *>(QStringLiteral("lblSlewMode"));
+    lblTrackingSpeed = panel2->findChild<QLabel *>(QStringLiteral("lblTrackingSpeed"));
+    lblDidplayedCoordinates = panel2->findChild<QLabel *>(QStringLiteral("lblDidplayedCoordinates"));
+
+    pictureBox1 = named<QLabel>(panel2, "pictureBox1");
+    pictureBox1->setGeometry(20, 323, 99, 107);
+    pictureBox1->setAlignment(Qt::AlignCenter);
+    setSlewPicture(0);
+    label(panel2, "label15", tr("Manual Slew Indicators"), 9, 464, sansBold(8), Info);
+}
+
+void MyForm::buildHandpadView()
+{
+    label1 = label(this, "label1", tr("HandPad Screen"), 170, 62, sansBold(12), Qt::white);
+    label1->setMinimumWidth(160);
+
+    pnlTxtBox = named<QFrame>(this, "pnlTxtBox");
+    pnlTxtBox->setGeometry(174, 87, 387, 144);
+    pnlTxtBox->setStyleSheet(
+        QStringLiteral("QFrame#pnlTxtBox{background:rgb(60,60,69);border-image:url(:/plate-dark.svg);}"));
+    richTxtRx = named<QTextEdit>(pnlTxtBox, "richTxtRx");
+    richTxtRx->setGeometry(12, 2, 309, 140);
+    richTxtRx->setFrameShape(QFrame::NoFrame);
+    richTxtRx->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    richTxtRx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
+    richTxtRx->setWordWrapMode(QTextOption::WordWrap);
+    richTxtRx->setAcceptRichText(false);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSizeF(16.8);
+    richTxtRx->setFont(mono);
+    QPalette p = richTxtRx->palette();
+    p.setColor(QPalette::Base, ColumnGrey);
+    p.setColor(QPalette::Text, Qt::white);
+    richTxtRx->setPalette(p);
+    richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;color:white;}").arg(rgb(ColumnGrey)));
+
+    btnSelect1 = textButton(this, "btnSelect1", tr("Execute"), {174, 245, 77, 26}, Qt::white, 9, "bar.svg");
+    btnSelect2 = textButton(this, "btnSelect2", tr("Cancel"), {264, 245, 77, 26}, Qt::white, 9, "bar.svg");
+    btnSelect3 = textButton(this, "btnSelect3", tr("Top"), {355, 245, 77, 26}, Qt::white, 9, "bar.svg");
+    btnLeft = arrowButton(this, "btnLeft", {455, 241, 30, 30}, "key-left.svg");
+    btnRight = arrowButton(this, "btnRight", {487, 241, 30, 30}, "key-right.svg");
+    btnUp = arrowButton(this, "btnUp", {575, 160, 30, 30}, "key-up.svg");
+    btnDown = arrowButton(this, "btnDown", {575, 193, 30, 30}, "key-down.svg");
+    connect(btnSelect1, &QPushButton::clicked, this, &MyForm::btnSelect1_Click);
+    connect(btnSelect2, &QPushButton::clicked, this, &MyForm::btnSelect2_Click);
+    connect(btnSelect3, &QPushButton::clicked, this, &MyForm::btnSelect3_Click);
+    connect(btnLeft, &QPushButton::clicked, this, &MyForm::btnLeft_Click);
+    connect(btnRight, &QPushButton::clicked, this, &MyForm::btnRight_Click);
+    connect(btnUp, &QPushButton::clicked, this, &MyForm::btnUp_Click);
+    connect(btnDown, &QPushButton::clicked, this, &MyForm::btnDown_Click);
+
+    label14 = label(this, "label14", QString(), 170, 288, sansBold(12), Qt::white);
+    label14->setMinimumWidth(300);
+}
+
+void MyForm::buildSetupAndAbout()
+{
+    portBox = named<QComboBox>(this, "portBox");
+    portBox->setGeometry(194, 111, 86, portBox->sizeHint().height());
+    portBox->setEditable(true);
+    portBox->setInsertPolicy(QComboBox::NoInsert);
+    portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
+    portBox->view()->setMinimumWidth(220);
+    btnInit = textButton(this, "btnInit", tr("Initialize"), {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
+    btnRefresh = textButton(this, "btnRefresh", tr("Refresh"), {386, 106, 77, 26}, Qt::white, 9, "bar.svg");
+    connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
+    connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
+
+    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, font(), Qt::white);
+    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, font(),
+                       QColor(135, 206, 250));
+    QFont link = font();
+    link.setUnderline(true);
+    linkLabel1->setFont(link);
+    linkLabel1->adjustSize();
+    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, font(), Qt::white);
+}
+
+void MyForm::fillPortBox()
+{
+    portBox->clear();
+    portBox->addItems(portNameArray);
+    if (PtyPair::supported())
+        portBox->addItem(simulatedPortName());
+    portBox->setCurrentIndex(-1);
+    portBox->setEditText(QString());
+}
+
+QFrame *MyForm::entryPanel(EntryPanel p) const
+{
+    switch (p) {
+    case EntryPanel::Coordinates: return pnlR3;
+    case EntryPanel::Catalogue4: return panel45;
+    case EntryPanel::Location: return panel24;
+    case EntryPanel::DateTime: return panel23;
+    case EntryPanel::Catalogue3: return panel44;
+    case EntryPanel::None: break;
+    }
+    return nullptr;
+}
+
+// ---- serial port ---------------------------------------------------------------------------
+
+void MyForm::btnRefresh_Click()
+{
+    portNameArray = SerialLink::portNames();
+    fillPortBox();
+}
+
+void MyForm::btnInit_Click()
+{
+    if (m_serial.isOpen()) {
+        QString error;
+        if (!m_serial.close(&error)) {
+            message(error);
+            return;
+        }
+        stopSimulatedMount();
+        btnInit->setText(tr("Initalize"));
+        return;
+    }
+    QString name = portBox->currentText().trimmed();
+    if (name.isEmpty()) {
+        message(tr("Please Select the port first."));
+        return;
+    }
+    QString error;
+    if (name == simulatedPortName()) {
+        if (!startSimulatedMount(&error)) {
+            message(error);
+            return;
+        }
+        name = simulatedDevicePath();
+    }
+    if (!m_serial.open(name, &error)) {
+        stopSimulatedMount();
+        message(error);
+        return;
+    }
+    btnInit->setText(tr("Close"));
+
+    portBox->hide();
+    btnRefresh->hide();
+    btnInit->hide();
+    place(pnlTxtBox);
+    label1->setText(tr("HandPad Screen"));
+    label14->setText(QString());
+    label14->show();
+    m_about = false;
+    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
+        k->show();
+    removeEntryPanels();
+}
+
+void MyForm::onDeviceLost(const QString &description)
+{
+    stopSimulatedMount();
+    btnInit->setText(tr("Initalize"));
+    message(tr("The connection to the mount was lost: %1\nThe port has been closed.")
+                .arg(description));
+}
+
+// ---- views ---------------------------------------------------------------------------------
+
+void MyForm::button5_Click()
+{
+    m_about = false;
+    for (QWidget *w : {static_cast<QWidget *>(portBox), static_cast<QWidget *>(btnRefresh),
+                       static_cast<QWidget *>(btnInit), static_cast<QWidget *>(lblAbout1),
+                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2)})
+        w->hide();
+    place(pnlTxtBox);
+    label1->setText(tr("HandPad Screen"));
+    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
+        k->show();
+    label14->show();
+    switch (m_btnMode) {
+    case 3: place(pnlR3); break;
+    case 7: place(panel24); break;
+    case 8: place(panel23); break;
+    case 9: place(panel44); break;
+    case 4: place(panel45); break;
+    default: break;
+    }
+}
+
+void MyForm::button4_Click()
+{
+    m_about = true;
+    removePanel(pnlTxtBox);
+    label1->setText(tr("Serial Port Setup"));
+    label14->hide();
+    removeEntryPanels();
+    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
+        k->hide();
+    portBox->show();
+    btnRefresh->show();
+    btnInit->show();
+    lblAbout1->hide();
+    linkLabel1->hide();
+    lblAbout2->hide();
+}
+
+void MyForm::button3_Click()
+{
+    m_about = true;
+    removePanel(pnlTxtBox);
+    portBox->hide();
+    btnRefresh->hide();
+    btnInit->hide();
+    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
+        k->hide();
+    label14->hide();
+    removeEntryPanels();
+    label1->setText(tr("About"));
+    lblAbout1->show();
+    linkLabel1->show();
+    lblAbout2->show();
+}
+
+void MyForm::lblExitApp_Click()
+{
+    close();
+    QCoreApplication::quit();
+}
+
+void MyForm::removeEntryPanels()
+{
+    for (QWidget *p : {pnlR3, panel23, panel24, panel44, panel45})
+        removePanel(p);
+}
+
+// ---- screens -------------------------------------------------------------------------------
+
+void MyForm::onFrame(const ReceivedFrame &frame)
+{
+    if (const auto update = decodeScreen(frame))
+        applyScreen(*update);
+}
+
+void MyForm::setSlewPicture(int direction)
+{
+    static const char *const names[] = {"nutral-removebg", "up2", "down2", "right2", "left2"};
+    if (direction < 0 || direction > 4)
+        return;
+    pictureBox1->setPixmap(Artwork::pixmap(QLatin1String(names[direction]), QSize(99, 99)));
+    pictureBox1->setProperty("slewDirection", direction);
+    pictureBox1->repaint();
+}
+
+void MyForm::highlight(int i, int b, bool c)
+{
+    QTextCursor cursor(richTxtRx->document());
+    const int end = richTxtRx->document()->characterCount() - 1;
+    i = qBound(0, i, end);
+    b = qBound(i, b, end);
+    cursor.setPosition(i);
+    cursor.setPosition(b, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setFontWeight(c ? QFont::Bold : QFont::Normal);
+    format.setBackground(c ? QColor(56, 56, 55) : QColor(27, 27, 27));
+    cursor.mergeCharFormat(format);
+}
+
+void MyForm::applyScreen(const ScreenUpdate &u)
+{
+    m_btnMode = u.btnMode;
+    if (u.displayText)
+        richTxtRx->setPlainText(*u.displayText);
+    for (const LineFormat &f : u.formats)
+        highlight(f.from, f.to, f.highlighted);
+
+    if (u.coordinates)
+        lblDidplayedCoordinates->setText(*u.coordinates);
+    if (u.trackingSpeed)
+        lblTrackingSpeed->setText(*u.trackingSpeed);
+    if (u.tracking)
+        lblTracking->setText(*u.tracking);
+    if (u.slewMode)
+        lblSlewMode->setText(*u.slewMode);
+    if (u.slewDirection)
+        setSlewPicture(*u.slewDirection);
+    if (!u.complete)
+        return;
+
+    QPushButton *const softKeys[] = {btnSelect1, btnSelect2, btnSelect3};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (u.captions[k])
+            softKeys[k]->setText(*u.captions[k]);
+    if (u.select1 == Select1Visibility::Hide)
+        btnSelect1->hide();
+    else if (u.select1 == Select1Visibility::ShowUnlessAbout && !m_about)
+        btnSelect1->show();
+
+    if (u.clearsPanels || (u.showSoftKeysUnlessAbout && !m_about)) {
+        if (u.showSoftKeysUnlessAbout)
+            for (QWidget *k : softKeys)
+                k->show();
+        label14->setText(QString());
+        removeEntryPanels();
+    }
+    if (u.panel != EntryPanel::None && !m_about) {
+        label14->show();
+        label14->setText(u.entryTitle);
+        label14->adjustSize();
+        placeEntryPanel(u.panel);
+        if (u.panel == EntryPanel::Coordinates)
+            btnUserObject2->setVisible(m_userObject == 1);
+        focusFirstField(u.panel);
+    }
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+void MyForm::press(HandKey key)
+{
+    const KeyCommand command = keyCommand(key, m_btnMode);
+    switch (command.action) {
+    case KeyCommand::Nothing:
+        return;
+    case KeyCommand::Submit:
+        submitEntry();
+        return;
+    case KeyCommand::Send:
+        if (m_serial.isOpen())
+            writeFrame(command.frame);
+        return;
+    }
+}
+
+void MyForm::writeFrame(const QByteArray &frame)
+{
+    QString error;
+    if (!m_serial.write(frame, &error))
+        message(error);
+}
+
+void MyForm::submitEntry()
+{
+    const Submission s = hp::submitEntry(m_btnMode, [this](Field f) { return field(f)->text(); });
+    if (!s.message.isEmpty())
+        message(s.message);
+    else if (!s.frame.isEmpty())
+        writeFrame(s.frame);
+}
+
+void MyForm::tabKey()
+{
+    std::optional<Field> focused;
+    if (QWidget *w = QApplication::focusWidget(); w && w->window() == this)
+        focused = fieldByControl(w->objectName());
+    const TabStep step = tabStep(m_btnMode, focused, [this](Field f) { return field(f)->text(); });
+    if (step.outcome == TabStep::Move)
+        field(step.next)->setFocus(Qt::TabFocusReason);
+    else if (step.outcome == TabStep::Fail)
+        message(step.message);
+}
+
+bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || w->window() != this)
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    const bool nameFocused = focus && focus == field(Field::LocationName);
+    const Shortcut s = shortcutFor(event->key(), event->modifiers(), nameFocused);
+    switch (s.kind) {
+    case Shortcut::Press:
+        press(s.key);
+        return true;
+    case Shortcut::Tab:
+        tabKey();
+        return true;
+    case Shortcut::PassOn:
+        break;
+    }
+    // The four first fields keep the soft-key letters out however they are typed.
+    if (auto f = fieldByControl(w->objectName()); f && field(*f) == w && !event->text().isEmpty()
+        && keyFilterDiscards(*f, event->text().at(0)))
+        return true;
+    return false;
+}
+
+bool MyForm::handleWheel(QObject *watched, QWheelEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || w->window() != this)
+        return false;
+    // The object list scrolls as lists do.
+    if (w == listBox1 || listBox1->isAncestorOf(w))
+        return false;
+    const int delta = event->angleDelta().y();
+    if (delta > 0)
+        btnUp_Click();
+    else if (delta < 0)
+        btnDown_Click();
+    return true;
+}
+
+bool MyForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(watched, static_cast<QKeyEvent *>(event));
+    case QEvent::Wheel:
+        return handleWheel(watched, static_cast<QWheelEvent *>(event));
+    case QEvent::FocusIn:
+        if (auto *w = qobject_cast<QLineEdit *>(watched); w && w->window() == this)
+            if (auto f = fieldByControl(w->objectName()); f && field(*f) == w)
+                fieldFocused(*f, static_cast<QFocusEvent *>(event)->reason());
+        return false;
+    case QEvent::MouseButtonPress:
+        if (watched == panel1) {
+            m_dragging = true;
+            m_offset = static_cast<QMouseEvent *>(event)->position().toPoint();
+            return true;
+        }
+        // The logo takes its own clicks: a drag starts on the bare strip only.
+        if (watched == panel1->findChild<QLabel *>(QStringLiteral("panel21"))
+            || watched == lblExitApp)
+            return true;
+        return false;
+    case QEvent::MouseMove:
+        if (watched == panel1 && m_dragging) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            move(mapToGlobal(at) - m_offset);
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (watched == panel1) {
+            m_dragging = false;
+            return true;
+        }
+        if (watched == lblExitApp) {
+            lblExitApp_Click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---- messages ------------------------------------------------------------------------------
+
+void MyForm::message(const QString &text)
+{
+    // The focus comes back when the box closes; that return empties the field, a return from
+    // another program does not.
+    m_ownMessageOpen = true;
+    showMessage(text);
+    QTimer::singleShot(100, this, [this] { m_ownMessageOpen = false; });
+}
+
+} // namespace hp

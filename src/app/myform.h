@@ -1,0 +1,164 @@
+#pragma once
+
+#include "entry/fields.h"
+#include "keys/keycommands.h"
+#include "link/framereceiver.h"
+#include "link/pty.h"
+#include "link/seriallink.h"
+#include "screen/screenupdate.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+namespace hp {
+
+class SimulatedMount;
+
+// The one window: builds the widgets, turns their events into calls of the logic and applies
+// what the logic returns. All state of a session lives here.
+class MyForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Width = 763;
+    static constexpr int Height = 593;
+    static QString simulatedPortName();
+
+    explicit MyForm(QWidget *parent = nullptr);
+    ~MyForm() override;
+
+    // Shows a modal box with the text and an OK button. Tests swap it for a recorder.
+    std::function<void(const QString &)> showMessage;
+    // Asks for the user-object file; empty when cancelled. Tests swap it.
+    std::function<QString()> chooseUserObjectFile;
+
+    int btnMode() const { return m_btnMode; }
+    bool about() const { return m_about; }
+    int user_object() const { return m_userObject; }
+    const std::array<int, SlotCount> &num() const { return m_num; }
+    SerialLink &serialLink() { return m_serial; }
+    QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
+    QFrame *entryPanel(EntryPanel p) const;
+
+    // Bytes as they come from the port.
+    void receiveBytes(const QByteArray &bytes) { m_receiver.feed(bytes); }
+    qsizetype framesReceived() const { return m_receiver.framesDelivered(); }
+
+    // Setup view.
+    void btnRefresh_Click();
+    void btnInit_Click();
+    // Views and exit.
+    void button5_Click();
+    void button4_Click();
+    void button3_Click();
+    void lblExitApp_Click();
+    // The seven keys.
+    void btnUp_Click() { press(HandKey::Up); }
+    void btnDown_Click() { press(HandKey::Down); }
+    void btnLeft_Click() { press(HandKey::Left); }
+    void btnRight_Click() { press(HandKey::Right); }
+    void btnSelect1_Click() { press(HandKey::Select1); }
+    void btnSelect2_Click() { press(HandKey::Select2); }
+    void btnSelect3_Click() { press(HandKey::Select3); }
+    // User objects.
+    void file_open();
+    void import_data();
+
+    void highlight(int i, int b, bool c);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildTopStrip();
+    void buildStatusColumn();
+    void buildHandpadView();
+    void buildSetupAndAbout();
+    void buildEntryPanels();
+    QFrame *buildFieldGroup(QFrame *panel, const FieldSpec &spec);
+
+    void onFrame(const ReceivedFrame &frame);
+    void applyScreen(const ScreenUpdate &update);
+    void setSlewPicture(int direction);
+
+    void press(HandKey key);
+    void writeFrame(const QByteArray &frame);
+    void submitEntry();
+    void tabKey();
+    bool handleKey(QObject *watched, class QKeyEvent *event);
+    bool handleWheel(QObject *watched, class QWheelEvent *event);
+
+    void placeEntryPanel(EntryPanel panel);
+    void removeEntryPanels();
+    void focusFirstField(EntryPanel panel);
+    void showHandpadControls();
+
+    void fieldFocused(Field f, Qt::FocusReason reason);
+    void fieldTextChanged(Field f, const QString &text);
+    void spin(Field f, bool up);
+    void setListMode(bool on);
+
+    void fillPortBox();
+    QString askUserObjectFile();
+    QString simulatedDevicePath() const;
+    void onDeviceLost(const QString &description);
+    bool startSimulatedMount(QString *error);
+    void stopSimulatedMount();
+    void message(const QString &text);
+
+    // State.
+    int m_btnMode = 0;
+    bool m_about = false;
+    int m_userObject = 0;
+    std::array<int, SlotCount> m_num{};
+    bool m_dragging = false;
+    QPoint m_offset;
+    bool m_ownMessageOpen = false;
+    bool m_keepNextWindowFocus = false;
+
+    SerialLink m_serial;
+    FrameReceiver m_receiver;
+    std::unique_ptr<SimulatedMount> m_sim;
+
+    // Controls, by their names.
+    QFrame *panel1 = nullptr;
+    QFrame *panel2 = nullptr;
+    QLabel *label1 = nullptr;
+    QLabel *label14 = nullptr;
+    QLabel *lblExitApp = nullptr;
+    QFrame *pnlTxtBox = nullptr;
+    QTextEdit *richTxtRx = nullptr;
+    QPushButton *button3 = nullptr, *button4 = nullptr, *button5 = nullptr;
+    QPushButton *btnSelect1 = nullptr, *btnSelect2 = nullptr, *btnSelect3 = nullptr;
+    QPushButton *btnUp = nullptr, *btnDown = nullptr, *btnLeft = nullptr, *btnRight = nullptr;
+    QComboBox *portBox = nullptr;
+    QPushButton *btnInit = nullptr, *btnRefresh = nullptr;
+    QLabel *lblAbout1 = nullptr, *linkLabel1 = nullptr, *lblAbout2 = nullptr;
+    QLabel *lblTracking = nullptr, *lblSlewMode = nullptr, *lblTrackingSpeed = nullptr,
+           *lblDidplayedCoordinates = nullptr;
+    QLabel *pictureBox1 = nullptr;
+    QFrame *pnlR3 = nullptr, *panel45 = nullptr, *panel44 = nullptr, *panel23 = nullptr,
+           *panel24 = nullptr;
+    QListWidget *listBox1 = nullptr;
+    QPushButton *btnUserObject = nullptr, *btnUserObject2 = nullptr;
+    QLabel *label12 = nullptr, *label13 = nullptr;
+    std::array<QLineEdit *, FieldCount> m_fields{};
+    std::array<QFrame *, FieldCount> m_groups{};
+    QStringList portNameArray;
+};
+
+} // namespace hp

@@ -1,0 +1,276 @@
+// The entry panels of MyForm: built from the field table, with spinners, the focus rule, the
+// text-change rule and the user-object list.
+#include "app/myform.h"
+
+#include "entry/fieldrules.h"
+#include "userobjects/userobjects.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace hp {
+
+namespace {
+
+QLabel *panelLabel(QWidget *panel, const char *name, const QString &text, int x, int y)
+{
+    auto *l = new QLabel(text, panel);
+    l->setObjectName(QLatin1String(name));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(12);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color:white;background:rgb(25,25,25);"));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QFrame *entryFrame(QWidget *window, const char *name, QRect geometry, const char *background)
+{
+    auto *p = new QFrame(window);
+    p->setObjectName(QLatin1String(name));
+    p->setGeometry(geometry);
+    p->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-image:url(:/plate-dark.svg);}")
+                         .arg(QLatin1String(name), QLatin1String(background)));
+    return p;
+}
+
+} // namespace
+
+void MyForm::buildEntryPanels()
+{
+    pnlR3 = entryFrame(this, "pnlR3", {172, 319, 566, 188}, "rgb(60,60,69)");
+    panel45 = entryFrame(this, "panel45", {174, 319, 559, 161}, "rgb(60,60,59)");
+    panel44 = entryFrame(this, "panel44", {174, 319, 559, 161}, "rgb(60,60,59)");
+    panel23 = entryFrame(this, "panel23", {174, 319, 566, 188}, "rgb(60,60,59)");
+    panel24 = entryFrame(this, "panel24", {174, 319, 578, 266}, "rgb(60,60,59)");
+
+    label12 = panelLabel(pnlR3, "label12", tr("RA"), 18, 36);
+    label13 = panelLabel(pnlR3, "label13", tr("DEC"), 18, 80);
+    panelLabel(panel45, "label23", tr("Catalogue Number (1-9999)"), 18, 36);
+    panelLabel(panel44, "label24", tr("Catalogue Number (1-110)"), 18, 36);
+    panelLabel(panel23, "label17", tr("Date"), 18, 40);
+    panelLabel(panel23, "label16", tr("Time"), 18, 92);
+    panelLabel(panel24, "label20", tr("Location Name"), 4, 17);
+    panelLabel(panel24, "label19", tr("Time Zone"), 4, 66);
+    panelLabel(panel24, "label18", tr("Longitude"), 5, 105);
+    panelLabel(panel24, "label21", tr("Latitude"), 5, 153);
+    panelLabel(panel24, "label22", tr("Local Horizon"), 3, 202);
+
+    for (const FieldSpec &spec : fieldTable()) {
+        QFrame *panel = nullptr;
+        switch (spec.panel) {
+        case PanelId::Coordinates: panel = pnlR3; break;
+        case PanelId::Catalogue4: panel = panel45; break;
+        case PanelId::Catalogue3: panel = panel44; break;
+        case PanelId::DateTime: panel = panel23; break;
+        case PanelId::Location: panel = panel24; break;
+        }
+        m_groups[std::size_t(spec.role)] = buildFieldGroup(panel, spec);
+    }
+
+    listBox1 = new QListWidget(pnlR3);
+    listBox1->setObjectName(QStringLiteral("listBox1"));
+    listBox1->setGeometry(7, 16, 456, 154);
+    listBox1->setFrameShape(QFrame::Panel);
+    listBox1->setFrameShadow(QFrame::Sunken);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSizeF(12);
+    listBox1->setFont(mono);
+    listBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listBox1->setStyleSheet(QStringLiteral("QListWidget{color:white;background:rgb(27,27,27);}"));
+    listBox1->hide();
+
+    const QString userButton = QStringLiteral(
+        "QPushButton{color:white;background:rgb(25,25,25);border:none;border-image:url(:/bar.svg);}");
+    btnUserObject2 = new QPushButton(tr("User Object"), pnlR3);
+    btnUserObject2->setObjectName(QStringLiteral("btnUserObject2"));
+    btnUserObject2->setGeometry(474, 91, 80, 28);
+    btnUserObject2->setStyleSheet(userButton);
+    btnUserObject2->hide();
+    btnUserObject = new QPushButton(tr("User Object"), pnlR3);
+    btnUserObject->setObjectName(QStringLiteral("btnUserObject"));
+    btnUserObject->setGeometry(474, 125, 80, 28);
+    btnUserObject->setStyleSheet(userButton);
+    connect(btnUserObject, &QPushButton::clicked, this, [this] {
+        if (m_userObject == 1)
+            import_data();
+        else
+            file_open();
+    });
+    connect(btnUserObject2, &QPushButton::clicked, this, &MyForm::file_open);
+}
+
+QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &spec)
+{
+    const bool isName = spec.kind == FieldKind::Text;
+    auto *group = new QFrame(panel);
+    group->setObjectName(QLatin1String(spec.group));
+    group->setGeometry(spec.groupX, spec.groupY, isName ? 330 : 78, isName ? 37 : 34);
+    group->setStyleSheet(QStringLiteral("QFrame#%1{background:rgb(25,25,25);border-image:url(:/plate-grey.svg);}")
+                             .arg(QLatin1String(spec.group)));
+
+    auto *box = new QLineEdit(group);
+    box->setObjectName(QLatin1String(spec.control));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(10);
+    box->setFont(f);
+    box->setFrame(false);
+    box->setStyleSheet(QStringLiteral("QLineEdit{color:rgb(255,255,225);background:rgb(60,60,59);}"));
+    box->move(spec.boxX, spec.boxY);
+    box->resize(isName ? 324 : 43, box->sizeHint().height());
+    // The placeholder is the field's real text until the field first gains the focus.
+    box->setText(QLatin1String(spec.placeholder));
+    m_fields[std::size_t(spec.role)] = box;
+    const Field role = spec.role;
+    connect(box, &QLineEdit::textChanged, this,
+            [this, role](const QString &text) { fieldTextChanged(role, text); });
+
+    if (spec.upButton) {
+        const QString spinner = QStringLiteral(
+            "QPushButton{background:rgb(60,60,59);border:none;image:url(:/%1);}");
+        auto *up = new QPushButton(group);
+        up->setObjectName(QLatin1String(spec.upButton));
+        up->setGeometry(53, 6, 12, 10);
+        up->setStyleSheet(spinner.arg(QStringLiteral("tri-up.svg")));
+        auto *down = new QPushButton(group);
+        down->setObjectName(QLatin1String(spec.downButton));
+        down->setGeometry(53, 18, 12, 10);
+        down->setStyleSheet(spinner.arg(QStringLiteral("tri-down.svg")));
+        connect(up, &QPushButton::clicked, this, [this, role] { spin(role, true); });
+        connect(down, &QPushButton::clicked, this, [this, role] { spin(role, false); });
+    }
+    return group;
+}
+
+void MyForm::placeEntryPanel(EntryPanel p)
+{
+    removeEntryPanels();
+    if (QFrame *panel = entryPanel(p)) {
+        panel->lower();
+        panel->show();
+    }
+}
+
+void MyForm::focusFirstField(EntryPanel p)
+{
+    Field first = Field::RaHours;
+    switch (p) {
+    case EntryPanel::Coordinates: first = Field::RaHours; break;
+    case EntryPanel::Catalogue4: first = Field::Catalogue4; break;
+    case EntryPanel::Catalogue3: first = Field::Catalogue3; break;
+    case EntryPanel::DateTime: first = Field::Year; break;
+    case EntryPanel::Location: first = Field::LocationName; break;
+    case EntryPanel::None: return;
+    }
+    QLineEdit *box = field(first);
+    // A hidden field (RA hours in list mode) takes no focus and keeps its text.
+    if (!box->isVisibleTo(this))
+        return;
+    box->setFocus(Qt::OtherFocusReason);
+    // Without an active window Qt defers the focus; the field still empties as it is focused.
+    if (QApplication::focusWidget() != box)
+        fieldFocused(first, Qt::OtherFocusReason);
+}
+
+void MyForm::fieldFocused(Field f, Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason && !m_ownMessageOpen)
+        return; // back from another program: keep what the user typed
+    field(f)->setText(QString());
+}
+
+void MyForm::fieldTextChanged(Field f, const QString &text)
+{
+    const FieldKind kind = spec(f).kind;
+    if (kind != FieldKind::Numeric && kind != FieldKind::TzMinutes)
+        return;
+    const TextChange change = textChanged(f, text);
+    if (change.outcome == TextChange::Stored)
+        m_num[std::size_t(spec(f).slot)] = change.slotValue;
+    else if (change.outcome == TextChange::Error)
+        message(change.message);
+}
+
+void MyForm::spin(Field f, bool up)
+{
+    const FieldSpec &s = spec(f);
+    const int slot = s.slot >= 0 ? m_num[std::size_t(s.slot)] : 0;
+    field(f)->setText(stepText(f, up, slot, field(f)->text()));
+}
+
+// ---- user objects --------------------------------------------------------------------------
+
+QString MyForm::askUserObjectFile()
+{
+    QFileDialog dialog(this, tr("Open file"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       tr("CSV (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void MyForm::setListMode(bool on)
+{
+    m_userObject = on ? 1 : 0;
+    label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
+    for (Field f : {Field::RaHours, Field::RaMinutes, Field::RaSeconds, Field::DecSign,
+                    Field::DecDegrees, Field::DecMinutes, Field::DecSeconds})
+        m_groups[std::size_t(f)]->setVisible(!on);
+    label12->setVisible(!on);
+    label13->setVisible(!on);
+    btnUserObject->setText(on ? tr("Import") : tr("User Object"));
+    listBox1->setVisible(on);
+    btnUserObject2->setVisible(on);
+}
+
+void MyForm::file_open()
+{
+    const QString path = chooseUserObjectFile();
+    if (path.isEmpty())
+        return;
+    const FileRead file = readUserObjectFile(path);
+    if (!file.ok) {
+        message(file.error);
+        return;
+    }
+    listBox1->clear();
+    for (const QString &m : file.read.messages)
+        message(m);
+    listBox1->addItems(file.read.lines);
+    setListMode(true);
+}
+
+void MyForm::import_data()
+{
+    const QList<QListWidgetItem *> selected = listBox1->selectedItems();
+    const QString line = selected.isEmpty() ? QString() : selected.constFirst()->text();
+    QString error;
+    const auto object = importObjectLine(line, &error);
+    if (!object) {
+        message(error);
+        return;
+    }
+    field(Field::RaHours)->setText(object->raH);
+    field(Field::RaMinutes)->setText(object->raM);
+    field(Field::RaSeconds)->setText(object->raS);
+    field(Field::DecSign)->setText(object->decSign);
+    field(Field::DecDegrees)->setText(object->decD);
+    field(Field::DecMinutes)->setText(object->decM);
+    field(Field::DecSeconds)->setText(object->decS);
+    setListMode(false);
+}
+
+} // namespace hp

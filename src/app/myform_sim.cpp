@@ -1,0 +1,34 @@
+// The simulated mount behind the last entry of the port list: a controller on a
+// pseudo-terminal inside the program, opened through the normal serial path.
+#include "app/myform.h"
+
+#include "sim/simulatedmount.h"
+
+namespace hp {
+
+bool MyForm::startSimulatedMount(QString *error)
+{
+    stopSimulatedMount();
+    m_sim = std::make_unique<SimulatedMount>();
+    // Frames reach the window in pieces, as from a cable.
+    m_sim->setPaced(true);
+    if (!m_sim->start(error)) {
+        m_sim.reset();
+        return false;
+    }
+    return true;
+}
+
+void MyForm::stopSimulatedMount()
+{
+    if (m_sim)
+        m_sim->stop();
+    m_sim.reset();
+}
+
+QString MyForm::simulatedDevicePath() const
+{
+    return m_sim ? m_sim->devicePath() : QString();
+}
+
+} // namespace hp

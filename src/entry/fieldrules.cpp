@@ -1,0 +1,118 @@
+#include "entry/fieldrules.h"
+
+#include "entry/wholenumber.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace hp {
+
+namespace {
+
+bool isIgnored(const FieldSpec &s, const QString &text)
+{
+    return text.isEmpty() || text == QLatin1String(s.placeholder)
+        || (s.ignoredShort && text == QLatin1String(s.ignoredShort));
+}
+
+// Catalogue numbers keep their leading zeros so the text always has its full width.
+QString formatSlot(NumberStyle style, int value)
+{
+    switch (style) {
+    case NumberStyle::ThreeDigits:
+        return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    case NumberStyle::FourDigits:
+        return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+    case NumberStyle::Plain:
+        break;
+    }
+    return QString::number(value);
+}
+
+int steppedSlot(const FieldSpec &s, bool up, int slotValue)
+{
+    // Wide arithmetic: a slot filled from a typed 2^31 or 2^32-1 must not wrap.
+    std::int64_t v = std::int64_t(slotValue) + (up ? 1 : -1);
+    const std::int64_t lower = s.lower;
+    if (up) {
+        if (s.upper >= 0 && v >= s.upper)
+            v = s.upper;
+        // A slot far below the range (a typed value of 2^31 or more) steps up into it rather
+        // than writing a negative text that the field's own reading refuses.
+        if (v < lower)
+            v = lower;
+    } else if (v <= lower) {
+        v = lower;
+    }
+    return int(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+}
+
+QString swapSign(const FieldSpec &s, bool up, const QString &text)
+{
+    const QString a(s.letterA), b(s.letterB);
+    if (text == a)
+        return b;
+    if (text == b)
+        return a;
+    return QString(up ? s.upDefault : s.downDefault);
+}
+
+QString toggleHalfHour(bool up, const QString &text)
+{
+    if (text == QLatin1String("0"))
+        return QStringLiteral("30");
+    if (text == QLatin1String("30"))
+        return QStringLiteral("0");
+    return up ? QStringLiteral("0") : QStringLiteral("30");
+}
+
+} // namespace
+
+TextChange textChanged(Field f, const QString &text)
+{
+    const FieldSpec &s = spec(f);
+    TextChange change;
+    if (s.slot < 0 || isIgnored(s, text))
+        return change;
+    const WholeNumber n = readUnsignedWholeNumber(text);
+    if (n.ok) {
+        change.outcome = TextChange::Stored;
+        change.slotValue = n.value;
+    } else {
+        change.outcome = TextChange::Error;
+        change.message = n.error;
+    }
+    return change;
+}
+
+QString stepText(Field f, bool up, int slotValue, const QString &currentText)
+{
+    const FieldSpec &s = spec(f);
+    switch (s.kind) {
+    case FieldKind::Numeric:
+        return formatSlot(s.style, steppedSlot(s, up, slotValue));
+    case FieldKind::Sign:
+        return swapSign(s, up, currentText);
+    case FieldKind::TzMinutes:
+        return toggleHalfHour(up, currentText);
+    case FieldKind::Text:
+        break;
+    }
+    return currentText;
+}
+
+bool keyFilterDiscards(Field f, QChar typed)
+{
+    switch (f) {
+    case Field::RaHours:
+    case Field::Catalogue4:
+    case Field::Catalogue3:
+    case Field::Year:
+        return QStringView(u"eEwWqQ").contains(typed);
+    default:
+        return false;
+    }
+}
+
+} // namespace hp

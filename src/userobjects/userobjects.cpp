@@ -1,0 +1,160 @@
+#include "userobjects/userobjects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace hp {
+
+QString userObjectFormatMessage()
+{
+    return QStringLiteral("Input Data is not in correct format");
+}
+
+QString userObjectNameTooLongMessage()
+{
+    return QStringLiteral("Name char should be 15 or less");
+}
+
+QString userObjectDescriptionTooLongMessage()
+{
+    return QStringLiteral("Discription char should be 30 or less");
+}
+
+namespace {
+
+struct ByteOrderMark {
+    const char *bytes;
+    qsizetype size;
+    QStringConverter::Encoding encoding;
+};
+
+// The UTF-32 LE mark begins with the UTF-16 LE one, so it is tried first.
+constexpr ByteOrderMark ByteOrderMarks[] = {
+        {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE},
+        {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE},
+        {"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
+        {"\xFF\xFE", 2, QStringConverter::Utf16LE},
+        {"\xFE\xFF", 2, QStringConverter::Utf16BE},
+};
+
+const QString Separator = QStringLiteral("   ");
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    // A final line break ends the last line; it does not open an empty one.
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString fitted(const QString &field, qsizetype width)
+{
+    return field.size() > width ? field.left(width) : field.leftJustified(width, u' ');
+}
+
+} // namespace
+
+QString decodeUserObjectText(const QByteArray &bytes)
+{
+    for (const ByteOrderMark &bom : ByteOrderMarks) {
+        if (bytes.startsWith(QByteArrayView(bom.bytes, bom.size))) {
+            // Keep a second mark as text: only the first one is the file's.
+            QStringDecoder decoder(bom.encoding, QStringConverter::Flag::ConvertInitialBom);
+            return decoder(QByteArrayView(bytes).sliced(bom.size));
+        }
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+UserObjectRead readUserObjects(const QString &text)
+{
+    UserObjectRead result;
+    for (const QString &line : splitLines(text)) {
+        if (line.count(u',') != 3) {
+            result.messages.append(userObjectFormatMessage());
+            continue;
+        }
+        const qsizetype c1 = line.indexOf(u',');
+        const qsizetype c2 = line.indexOf(u',', c1 + 1);
+        const qsizetype c3 = line.indexOf(u',', c2 + 1);
+        const qsizetype length = line.size();
+
+        // The RA is cut one character narrower than the DEC, so an empty DEC leaves no RA.
+        const qsizetype decLength = length - c3 - 1;
+        if (decLength < 1) {
+            result.messages.append(userObjectFormatMessage());
+            continue;
+        }
+        // Ends at length - 1 - (c3 - c2) at most, so it stays inside the line.
+        const QString ra = line.mid(c2 + 1, decLength - 1);
+        const QString dec = line.mid(c3 + 1);
+        const QString name = line.left(c1);
+        const QString description = line.mid(c1 + 1, c2 - c1 - 1);
+
+        if (name.size() > ObjectNameWidth)
+            result.messages.append(userObjectNameTooLongMessage());
+        if (description.size() > ObjectDescriptionWidth)
+            result.messages.append(userObjectDescriptionTooLongMessage());
+
+        result.lines.append(fitted(name, ObjectNameWidth) + Separator
+                            + fitted(description, ObjectDescriptionWidth) + Separator + ra
+                            + Separator + dec);
+    }
+    return result;
+}
+
+std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    if (line.isEmpty())
+        return fail(QStringLiteral("Please select an object in the list first."));
+    if (line.size() < ObjectRaFromEnd)
+        return fail(QStringLiteral("The selected line is too short to hold RA and DEC."));
+
+    const QString ra = line.mid(line.size() - ObjectRaFromEnd, ObjectRaWidth);
+    const QString dec = line.right(ObjectDecWidth);
+    return ImportedCoordinates{ra.mid(0, 2),  ra.mid(2, 2),  ra.mid(4, 2), dec.mid(0, 1),
+                               dec.mid(1, 2), dec.mid(3, 2), dec.mid(5, 2)};
+}
+
+FileRead readUserObjectFile(const QString &path)
+{
+    FileRead result;
+    QFile file(path);
+    const auto failed = [&] {
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    };
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = failed();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = failed();
+        return result;
+    }
+    result.ok = true;
+    result.read = readUserObjects(decodeUserObjectText(bytes));
+    return result;
+}
+
+} // namespace hp

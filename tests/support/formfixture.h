@@ -1,0 +1,69 @@
+#pragma once
+
+// A real MyForm, offscreen, with its port open on a pseudo-terminal whose master the test reads.
+#include "app/myform.h"
+#include "link/pty.h"
+#include "support/frames.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class FormFixture
+{
+public:
+    hp::PtyPair pty;
+    std::unique_ptr<hp::MyForm> form;
+    QStringList messages;
+
+    // A fresh window, shown and active, with every message recorded instead of shown.
+    bool start(bool openPort = true)
+    {
+        messages.clear();
+        form = std::make_unique<hp::MyForm>();
+        form->showMessage = [this](const QString &m) { messages << m; };
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
+        return !openPort || this->openPort();
+    }
+
+    bool openPort()
+    {
+        if (!pty.isOpen() && !pty.open())
+            return false;
+        click("button4");
+        form->findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
+        click("btnInit");
+        return form->serialLink().isOpen();
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        return form->findChild<T *>(QLatin1String(name));
+    }
+
+    void click(const char *name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
+
+    // A screen frame through the pty, as from the mount; waits until it has been decoded.
+    bool screen(const QByteArray &frame)
+    {
+        const auto before = form->framesReceived();
+        if (!pty.writeMaster(frame))
+            return false;
+        return QTest::qWaitFor([&] { return form->framesReceived() > before; }, 3000);
+    }
+
+    // What Handpad wrote since the last call.
+    QByteArray written(int atLeast = 1, int timeoutMs = 2000)
+    {
+        return pty.readMasterAtLeast(atLeast, timeoutMs);
+    }
+    QByteArray nothingWritten() { return pty.readMaster(30); }
+};

@@ -1,0 +1,319 @@
+#include "userobjects/userobjects.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace hp;
+
+namespace {
+
+const QString Format = QStringLiteral("Input Data is not in correct format");
+const QString NameLong = QStringLiteral("Name char should be 15 or less");
+const QString DescLong = QStringLiteral("Discription char should be 30 or less");
+
+// Expected object line for fields that already fit their columns.
+QString objectLine(const QString &name, const QString &description, const QString &ra,
+                   const QString &dec)
+{
+    return name.leftJustified(15) + "   " + description.leftJustified(30) + "   " + ra + "   "
+            + dec;
+}
+
+QByteArray encoded(QStringConverter::Encoding encoding, const QString &text)
+{
+    QStringEncoder encoder(encoding);
+    return encoder(text);
+}
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString path = dir.filePath(QStringLiteral("objects.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+class TestUserObjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readFile_data();
+    void readFile();
+    void objectLineColumns();
+    void decode_data();
+    void decode();
+    void importLine_data();
+    void importLine();
+    void readOnlyFile();
+    void fileErrors_data();
+    void fileErrors();
+};
+
+void TestUserObjects::readFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString m31 = objectLine("M31", "Andromeda Galaxy", "004244", "N411609");
+    const QString m42 = objectLine("M42", "Orion Nebula", "053517", "S052328");
+    const QString umlauts = QStringLiteral("Große Wolke,Südhimmel ÅÄÖ,052334,S053026\n");
+    const QString umlautLine = objectLine(QStringLiteral("Große Wolke"),
+                                          QStringLiteral("Südhimmel ÅÄÖ"), "052334", "S053026");
+    const QString twoGood
+            = "M31,Andromeda Galaxy,004244,N411609\r\nM42,Orion Nebula,053517,S052328\r\n";
+
+    QTest::newRow("two good lines") << twoGood.toUtf8() << QStringList{m31, m42} << QStringList{};
+    QTest::newRow("last line without line break")
+            << QByteArray("M31,Andromeda Galaxy,004244,N411609\nM42,Orion Nebula,053517,S052328")
+            << QStringList{m31, m42} << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{};
+    QTest::newRow("name of 15") << QByteArray("ABCDEFGHIJKLMNO,d,052334,S053026\n")
+                                << QStringList{objectLine("ABCDEFGHIJKLMNO", "d", "052334",
+                                                          "S053026")}
+                                << QStringList{};
+    QTest::newRow("name of 16") << QByteArray("ABCDEFGHIJKLMNOP,d,052334,S053026\n")
+                                << QStringList{objectLine("ABCDEFGHIJKLMNO", "d", "052334",
+                                                          "S053026")}
+                                << QStringList{NameLong};
+    QTest::newRow("description of 30")
+            << QByteArray("M1,abcdefghijklmnopqrstuvwxyz1234,052334,S053026\n")
+            << QStringList{objectLine("M1", "abcdefghijklmnopqrstuvwxyz1234", "052334", "S053026")}
+            << QStringList{};
+    QTest::newRow("description of 31")
+            << QByteArray("M1,abcdefghijklmnopqrstuvwxyz12345,052334,S053026\n")
+            << QStringList{objectLine("M1", "abcdefghijklmnopqrstuvwxyz1234", "052334", "S053026")}
+            << QStringList{DescLong};
+    QTest::newRow("name and description too long")
+            << QByteArray("ABCDEFGHIJKLMNOPQ,abcdefghijklmnopqrstuvwxyz12345,052334,S053026\n")
+            << QStringList{objectLine("ABCDEFGHIJKLMNO", "abcdefghijklmnopqrstuvwxyz1234", "052334",
+                                      "S053026")}
+            << QStringList{NameLong, DescLong};
+    QTest::newRow("blanks are kept")
+            << QByteArray(" M1 , Crab ,052334,N220052\n")
+            << QStringList{objectLine(" M1 ", " Crab ", "052334", "N220052")} << QStringList{};
+    QTest::newRow("empty line between good ones") << QByteArray(
+            "M31,Andromeda Galaxy,004244,N411609\n\nM42,Orion Nebula,053517,S052328\n")
+                                                  << QStringList{m31, m42} << QStringList{Format};
+    QTest::newRow("empty CR LF line between good ones")
+            << QByteArray(
+                       "M31,Andromeda Galaxy,004244,N411609\r\n\r\nM42,Orion Nebula,053517,S052328")
+            << QStringList{m31, m42} << QStringList{Format};
+    QTest::newRow("only a line break") << QByteArray("\n") << QStringList{} << QStringList{Format};
+    QTest::newRow("four commas") << QByteArray("M1,Crab,Nebula,053432,N220052\n") << QStringList{}
+                                 << QStringList{Format};
+    QTest::newRow("five-character RA takes in the comma")
+            << QByteArray("M1,Crab,05343,N220052\n")
+            << QStringList{objectLine("M1", "Crab", "05343,", "N220052")} << QStringList{};
+    QTest::newRow("seven-character RA loses its last")
+            << QByteArray("M1,Crab,0534321,N220052\n")
+            << QStringList{objectLine("M1", "Crab", "053432", "N220052")} << QStringList{};
+    QTest::newRow("short DEC narrows RA")
+            << QByteArray("M1,Crab,053432,N22\n")
+            << QStringList{objectLine("M1", "Crab", "05", "N22")} << QStringList{};
+    QTest::newRow("one-character DEC leaves an empty RA")
+            << QByteArray("M1,Crab,053432,N\n") << QStringList{objectLine("M1", "Crab", "", "N")}
+            << QStringList{};
+    QTest::newRow("empty DEC is skipped, reading goes on")
+            << QByteArray("M1,Crab,053432,\nM42,Orion Nebula,053517,S052328\n") << QStringList{m42}
+            << QStringList{Format};
+    QTest::newRow("empty DEC with a long name: only the format message")
+            << QByteArray("ABCDEFGHIJKLMNOP,Crab,053432,\n") << QStringList{}
+            << QStringList{Format};
+    QTest::newRow("header line is read like any line")
+            << QByteArray("Name,Description,RA,DEC\n")
+            << QStringList{objectLine("Name", "Description", "RA", "DEC")} << QStringList{};
+    QTest::newRow("no usable line") << QByteArray("name;desc;ra;dec\n,,\nfoo\n") << QStringList{}
+                                    << QStringList{Format, Format, Format};
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF") + twoGood.toUtf8()
+                               << QStringList{m31, m42} << QStringList{};
+    QTest::newRow("UTF-16 LE BOM")
+            << QByteArray("\xFF\xFE") + encoded(QStringConverter::Utf16LE, umlauts)
+            << QStringList{umlautLine} << QStringList{};
+    QTest::newRow("UTF-16 BE BOM")
+            << QByteArray("\xFE\xFF") + encoded(QStringConverter::Utf16BE, twoGood)
+            << QStringList{m31, m42} << QStringList{};
+    QTest::newRow("CR-only line ends")
+            << QByteArray("M31,Andromeda Galaxy,004244,N411609\rM42,Orion Nebula,053517,S052328\r")
+            << QStringList{m31, m42} << QStringList{};
+    QTest::newRow("non-ASCII in UTF-8")
+            << umlauts.toUtf8() << QStringList{umlautLine} << QStringList{};
+    QTest::newRow("non-ASCII in Latin-1")
+            << umlauts.toLatin1() << QStringList{umlautLine} << QStringList{};
+    // Widths count characters, not bytes: 15 two-byte letters are no long name.
+    QTest::newRow("name of 15 non-ASCII letters")
+            << QString(QString(15, QChar(0xE9)) + ",d,052334,S053026").toUtf8()
+            << QStringList{objectLine(QString(15, QChar(0xE9)), "d", "052334", "S053026")}
+            << QStringList{};
+}
+
+void TestUserObjects::readFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = writeFile(dir, content);
+    QVERIFY(!path.isEmpty());
+
+    const FileRead file = readUserObjectFile(path);
+    QVERIFY2(file.ok, qPrintable(file.error));
+    QVERIFY(file.error.isEmpty());
+    QCOMPARE(file.read.lines, lines);
+    QCOMPARE(file.read.messages, messages);
+}
+
+void TestUserObjects::objectLineColumns()
+{
+    const QString line = readUserObjects("M31,Andromeda Galaxy,004244,N411609").lines.value(0);
+    QCOMPARE(line,
+             QStringLiteral("M31               Andromeda Galaxy                 004244   N411609"));
+    QCOMPARE(line.size(), 67);
+    QCOMPARE(line.mid(line.size() - 16, 6), QStringLiteral("004244"));
+    QCOMPARE(line.right(7), QStringLiteral("N411609"));
+}
+
+void TestUserObjects::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString text = QStringLiteral("Ä,β,\U0001F52D");
+    QTest::newRow("plain ASCII") << QByteArray("M1,a,b,c") << QStringLiteral("M1,a,b,c");
+    QTest::newRow("valid UTF-8") << text.toUtf8() << text;
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << text;
+    QTest::newRow("UTF-16 LE BOM")
+            << QByteArray("\xFF\xFE") + encoded(QStringConverter::Utf16LE, text) << text;
+    QTest::newRow("UTF-16 BE BOM")
+            << QByteArray("\xFE\xFF") + encoded(QStringConverter::Utf16BE, text) << text;
+    QTest::newRow("UTF-32 LE BOM")
+            << QByteArray("\xFF\xFE\x00\x00", 4) + encoded(QStringConverter::Utf32LE, text) << text;
+    QTest::newRow("UTF-32 BE BOM")
+            << QByteArray("\x00\x00\xFE\xFF", 4) + encoded(QStringConverter::Utf32BE, text) << text;
+    QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << QString();
+    QTest::newRow("a second BOM is text")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QString(QChar(0xFEFF)) + "x";
+    QTest::newRow("Latin-1") << QByteArray("Gro\xDF,\xE9t\xE9") << QStringLiteral("Groß,été");
+    QTest::newRow("UTF-8 cut in a character is Latin-1")
+            << QByteArray("ab\xC3") << QStringLiteral("ab\u00C3");
+    QTest::newRow("UTF-8 surrogate is Latin-1")
+            << QByteArray("\xED\xA0\x80") << QString::fromLatin1("\xED\xA0\x80");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestUserObjects::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeUserObjectText(bytes), text);
+}
+
+void TestUserObjects::importLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("pieces"); // empty: the import fails
+    QTest::addColumn<QString>("error");
+
+    const auto read = [](const char *csv) { return readUserObjects(csv).lines.value(0); };
+    QTest::newRow("well-formed") << read("M42,Orion Nebula,052334,S053026")
+                                 << QStringList{"05", "23", "34", "S", "05", "30", "26"}
+                                 << QString();
+    QTest::newRow("cut name and description")
+            << read("ABCDEFGHIJKLMNOPQRS,abcdefghijklmnopqrstuvwxyz1234567,052334,S053026")
+            << QStringList{"05", "23", "34", "S", "05", "30", "26"} << QString();
+    QTest::newRow("five-character RA")
+            << read("M42,Orion Nebula,05233,S053026")
+            << QStringList{"05", "23", "3,", "S", "05", "30", "26"} << QString();
+    QTest::newRow("shortest line that holds both")
+            << QStringLiteral("0123456789ABCDEF")
+            << QStringList{"01", "23", "45", "9", "AB", "CD", "EF"} << QString();
+    QTest::newRow("no selection") << QString() << QStringList{}
+                                  << QStringLiteral("Please select an object in the list first.");
+    QTest::newRow("too short") << QStringLiteral("0123456789ABCDE") << QStringList{}
+                               << QStringLiteral(
+                                          "The selected line is too short to hold RA and DEC.");
+}
+
+void TestUserObjects::importLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, error);
+
+    QString reason = QStringLiteral("unchanged");
+    const std::optional<ImportedCoordinates> got = importObjectLine(line, &reason);
+    QCOMPARE(got.has_value(), !pieces.isEmpty());
+    QCOMPARE(importObjectLine(line, nullptr).has_value(), got.has_value());
+    if (!got) {
+        QCOMPARE(reason, error);
+        return;
+    }
+    QCOMPARE(reason, QStringLiteral("unchanged"));
+    QCOMPARE((QStringList{got->raH, got->raM, got->raS, got->decSign, got->decD, got->decM,
+                          got->decS}),
+             pieces);
+}
+
+void TestUserObjects::readOnlyFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = writeFile(dir, "M42,Orion Nebula,052334,S053026\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const FileRead file = readUserObjectFile(path);
+    QVERIFY2(file.ok, qPrintable(file.error));
+    QCOMPARE(file.read.lines, QStringList{objectLine("M42", "Orion Nebula", "052334", "S053026")});
+
+    // Root may write a 0444 file, but nobody may write a running program ("Text file busy"):
+    // reading our own executable proves the file is opened for reading only.
+    const FileRead running = readUserObjectFile(QCoreApplication::applicationFilePath());
+    QVERIFY2(running.ok, qPrintable(running.error));
+}
+
+void TestUserObjects::fileErrors_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("systemText");
+
+    const auto openError = [](const QString &path) {
+        QFile probe(path);
+        return probe.open(QIODevice::ReadOnly) ? QString() : probe.errorString();
+    };
+    const QString missing = QDir::temp().filePath(QStringLiteral("handpad-no-such-dir/none.csv"));
+    QTest::newRow("missing file") << missing << openError(missing);
+    QTest::newRow("directory") << QDir::tempPath() << openError(QDir::tempPath());
+    // Reading this from offset 0 fails with EIO: a read error after a good open.
+    if (QFile::exists(QStringLiteral("/proc/self/mem")))
+        QTest::newRow("read error")
+                << QStringLiteral("/proc/self/mem") << QString::fromLocal8Bit(std::strerror(EIO));
+}
+
+void TestUserObjects::fileErrors()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, systemText);
+    QVERIFY(!systemText.isEmpty());
+
+    const FileRead file = readUserObjectFile(path);
+    QVERIFY(!file.ok);
+    QCOMPARE(file.error, QDir::toNativeSeparators(path) + ": " + systemText);
+    QVERIFY(file.read.lines.isEmpty());
+    QVERIFY(file.read.messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestUserObjects)
+#include "tst_userobjects.moc"
