@@ -148,6 +148,10 @@ MyForm::MyForm(QWidget *parent)
 
     label14->setText(QString());
     removeEntryPanels();
+    // Under the display panel until the setup view; hidden so nothing can reach them.
+    portBox->hide();
+    btnRefresh->hide();
+    btnInit->hide();
     lblAbout1->hide();
     lblAbout2->hide();
     linkLabel1->hide();

@@ -195,7 +195,11 @@ private slots:
         } else {
             target->setFocus();
         }
-        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // The text a keyboard would give with the key: letters follow Shift.
+        QString text;
+        if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+            text = (modifiers & Qt::ShiftModifier) ? QString(QChar(key)) : QString(QChar(key)).toLower();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(frame.isEmpty() ? fx.nothingWritten() : fx.written(frame.size()), frame);
         if (auto *field = qobject_cast<QLineEdit *>(target))
             QCOMPARE(field->text(), typed);

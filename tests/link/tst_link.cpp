@@ -156,7 +156,7 @@ private slots:
         QTest::addColumn<int>("code"); // -1: dropped
         for (char code : {'1', '2', '3', '4', '5', '7', '8', '9', 'A'})
             QTest::addRow("screen %c", code) << bytes({250, 'R', code, 251}) << int(code);
-        for (int code : {'6', 58, 59, 60, 61, 62, 63, 64, '0', 'B', 0, 255})
+        for (int code : {int('6'), 58, 59, 60, 61, 62, 63, 64, int('0'), int('B'), 0, 255})
             QTest::addRow("unknown code %d", code) << bytes({250, 'R', code, 251}) << -1;
         QTest::newRow("key frame type") << bytes({250, 'A', '2', 251}) << -1;
         QTest::newRow("data frame type") << bytes({250, 'B', '2', 251}) << -1;

@@ -1,0 +1,276 @@
+// The window: start-up, the three views, the port from the setup view, dragging, exit.
+#include "support/formfixture.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+const char *const Keys[] = {"btnDown", "btnUp", "btnLeft", "btnRight", "btnSelect1", "btnSelect2", "btnSelect3"};
+const char *const Setup[] = {"portBox", "btnRefresh", "btnInit"};
+const char *const AboutTexts[] = {"lblAbout1", "linkLabel1", "lblAbout2"};
+const char *const Panels[] = {"pnlR3", "panel23", "panel24", "panel44", "panel45"};
+
+QStringList visiblePanels(const FormFixture &fx)
+{
+    QStringList shown;
+    for (const char *p : Panels)
+        if (fx.child<QWidget>(p)->isVisible())
+            shown << QLatin1String(p);
+    return shown;
+}
+
+bool allVisible(const FormFixture &fx, std::initializer_list<const char *> names, bool visible)
+{
+    for (const char *n : names)
+        if (fx.child<QWidget>(n)->isVisible() != visible)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        MyForm &f = *fx.form;
+        QCOMPARE(f.size(), QSize(763, 593));
+        QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f.btnMode(), 0);
+        QVERIFY(!f.about());
+        QVERIFY(!f.serialLink().isOpen());
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("HandPad Screen"));
+        QVERIFY(fx.child<QTextEdit>("richTxtRx")->toPlainText().isEmpty());
+        QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
+        for (const char *k : Keys)
+            QVERIFY2(fx.child<QWidget>(k)->isVisible(), k);
+        QCOMPARE(fx.child<QPushButton>("btnSelect1")->text(), QString("Execute"));
+        QCOMPARE(fx.child<QPushButton>("btnSelect2")->text(), QString("Cancel"));
+        QCOMPARE(fx.child<QPushButton>("btnSelect3")->text(), QString("Top"));
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initialize"));
+        QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
+        QVERIFY(visiblePanels(fx).isEmpty());
+        for (const char *n : Setup)
+            QVERIFY2(!fx.child<QWidget>(n)->isVisible(), n);
+        for (const char *n : AboutTexts)
+            QVERIFY2(!fx.child<QWidget>(n)->isVisible(), n);
+        for (int slot : f.num())
+            QCOMPARE(slot, 0);
+    }
+
+    void views_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("handpad"); // display panel, keys, label14
+        QTest::addColumn<bool>("setup");
+        QTest::addColumn<bool>("aboutTexts");
+        QTest::newRow("handpad") << "button5" << false << "HandPad Screen" << true << false << false;
+        QTest::newRow("setup") << "button4" << true << "Serial Port Setup" << false << true << false;
+        QTest::newRow("about") << "button3" << true << "About" << false << false << true;
+    }
+
+    // Each view from each other view, with an entry screen up so the panel rule shows.
+    void views()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, about);
+        QFETCH(QString, caption);
+        QFETCH(bool, handpad);
+        QFETCH(bool, setup);
+        QFETCH(bool, aboutTexts);
+        for (const char *from : {"button5", "button4", "button3"}) {
+            FormFixture fx;
+            QVERIFY(fx.start(false));
+            fx.form->receiveBytes(entry('3'));
+            fx.click(from);
+            fx.click(button.toLatin1().constData());
+            QCOMPARE(fx.form->about(), about);
+            QCOMPARE(fx.child<QLabel>("label1")->text(), caption);
+            QCOMPARE(fx.child<QWidget>("pnlTxtBox")->isVisible(), handpad);
+            QVERIFY(allVisible(fx, {"btnDown", "btnUp", "btnLeft", "btnRight", "btnSelect1",
+                                    "btnSelect2", "btnSelect3", "label14"}, handpad));
+            QVERIFY(allVisible(fx, {"portBox", "btnRefresh", "btnInit"}, setup));
+            QVERIFY(allVisible(fx, {"lblAbout1", "linkLabel1", "lblAbout2"}, aboutTexts));
+            QCOMPARE(visiblePanels(fx), handpad ? QStringList{"pnlR3"} : QStringList{});
+            QVERIFY(fx.child<QWidget>("panel1")->isVisible());
+            QVERIFY(fx.child<QWidget>("panel2")->isVisible());
+        }
+    }
+
+    void handpadViewPlacesPanelOfMode_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("none") << QByteArray() << "";
+        QTest::newRow("1") << noText() << "";
+        QTest::newRow("2") << menu({"a", "b", "c", "d"}, 1) << "";
+        QTest::newRow("5") << yesNo("q", "") << "";
+        QTest::newRow("10") << status("", "", "", 249, 0, 0, 0, 0) << "";
+        QTest::newRow("3") << entry('3') << "pnlR3";
+        QTest::newRow("4") << entry('4') << "panel45";
+        QTest::newRow("7") << entry('7') << "panel24";
+        QTest::newRow("8") << entry('8') << "panel23";
+        QTest::newRow("9") << entry('9') << "panel44";
+    }
+
+    // A screen that comes while the setup view is up shows when the handpad view returns.
+    void handpadViewPlacesPanelOfMode()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QString, panel);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        fx.form->receiveBytes(frame);
+        QVERIFY(visiblePanels(fx).isEmpty());
+        QVERIFY(!fx.child<QWidget>("btnSelect2")->isVisible());
+        fx.click("button5");
+        QCOMPARE(visiblePanels(fx), panel.isEmpty() ? QStringList{} : QStringList{panel});
+        for (const char *k : Keys)
+            QVERIFY2(fx.child<QWidget>(k)->isVisible(), k);
+    }
+
+    // What the user typed survives the trip through the other views.
+    void fieldsSurviveViewChanges()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.form->receiveBytes(entry('3'));
+        QLineEdit *minutes = fx.form->field(Field::RaMinutes);
+        minutes->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(minutes, "42");
+        fx.click("button3");
+        fx.click("button5");
+        QCOMPARE(minutes->text(), QString("42"));
+        QCOMPARE(fx.form->num()[1], 42);
+    }
+
+    void openAndClose()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        fx.click("btnInit");
+        QCOMPARE(fx.messages, QStringList{"Please Select the port first."});
+        QVERIFY(fx.child<QWidget>("btnInit")->isVisible());
+
+        fx.messages.clear();
+        fx.form->receiveBytes(entry('8'));
+        QVERIFY(fx.openPort());
+        QVERIFY(fx.messages.isEmpty());
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
+        QVERIFY(!fx.form->about());
+        QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
+        QVERIFY(fx.child<QLabel>("label14")->isVisible());
+        QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
+        QVERIFY(visiblePanels(fx).isEmpty()); // unlike the view button, opening places no panel
+        QVERIFY(!fx.child<QWidget>("portBox")->isVisible());
+        QVERIFY(fx.nothingWritten().isEmpty()); // opening sends nothing
+
+        // Refresh keeps the open port open and selects nothing.
+        fx.click("button4");
+        fx.click("btnRefresh");
+        QCOMPARE(fx.child<QComboBox>("portBox")->currentIndex(), -1);
+        QVERIFY(fx.form->serialLink().isOpen());
+
+        fx.click("btnInit");
+        QVERIFY(!fx.form->serialLink().isOpen());
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
+        QVERIFY(fx.form->about()); // still the setup view
+        QVERIFY(fx.child<QWidget>("btnInit")->isVisible());
+
+        QVERIFY(fx.openPort());
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
+    }
+
+    void portHeldElsewhere()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        QVERIFY(fx.pty.open());
+        SerialLink other;
+        QString error;
+        QVERIFY(other.open(fx.pty.slavePath(), &error));
+        QVERIFY(!fx.openPort());
+        QCOMPARE(fx.messages.size(), 1);
+        QVERIFY(!fx.messages.first().isEmpty());
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initialize"));
+        QVERIFY(fx.form->about());
+        QVERIFY(fx.child<QWidget>("btnInit")->isVisible());
+    }
+
+    // Cable pulled: closed once, told once, ready to initialise again.
+    void deviceLost()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start());
+        fx.pty.closeMaster();
+        QTRY_VERIFY_WITH_TIMEOUT(!fx.form->serialLink().isOpen(), 3000);
+        QTest::qWait(300);
+        QCOMPARE(fx.messages.size(), 1);
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
+        QVERIFY(fx.form->serialLink().isOpen() == false);
+        QVERIFY(fx.openPort());
+    }
+
+    // The port is closed when the window goes: another opener can have it at once.
+    void disposalClosesPort()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start());
+        fx.form.reset();
+        SerialLink next;
+        QString error;
+        QVERIFY2(next.open(fx.pty.slavePath(), &error), qPrintable(error));
+    }
+
+    void dragByTheStripWithAnyButton_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left") << int(Qt::LeftButton);
+        QTest::newRow("right") << int(Qt::RightButton);
+    }
+
+    void dragByTheStripWithAnyButton()
+    {
+        QFETCH(int, button);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        QWidget *strip = fx.child<QWidget>("panel1");
+        const QPoint before = fx.form->pos();
+        const QPoint grab(650, 30); // bare strip, right of the view buttons
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::MouseButton(button), buttons, Qt::NoModifier);
+            QApplication::sendEvent(strip, &e);
+        };
+        send(QEvent::MouseButtonPress, grab, Qt::MouseButton(button));
+        send(QEvent::MouseMove, grab + QPoint(40, 25), Qt::MouseButton(button));
+        send(QEvent::MouseButtonRelease, grab + QPoint(40, 25), Qt::NoButton);
+        QCOMPARE(fx.form->pos(), before + QPoint(40, 25));
+        send(QEvent::MouseMove, grab + QPoint(90, 90), Qt::NoButton);
+        QCOMPARE(fx.form->pos(), before + QPoint(40, 25));
+    }
+
+    void exitClosesWindow()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QTest::mouseClick(fx.child<QWidget>("lblExitApp"), Qt::LeftButton);
+        QVERIFY(!fx.form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
