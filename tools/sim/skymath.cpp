@@ -1,6 +1,8 @@
 #include "sim/skymath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace hp::sim {
 
