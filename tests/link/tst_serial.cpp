@@ -88,6 +88,20 @@ private slots:
         QCOMPARE(pty.readMasterAtLeast(4, 2000), QByteArray("\xFA" "Am\xFB"));
     }
 
+    // Nobody reads the line: the write gives up after its time-out and leaves no tail behind.
+    void stuckWriteTimesOut()
+    {
+        PtyPair pty;
+        QVERIFY(pty.open());
+        SerialLink link;
+        QString error;
+        QVERIFY(link.open(pty.slavePath(), &error));
+        QVERIFY(!link.write(QByteArray(1 << 20, 'x'), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(link.port().bytesToWrite(), 0);
+        QVERIFY(link.isOpen());
+    }
+
     void missingDeviceIsDescribed()
     {
         SerialLink link;
