@@ -128,13 +128,7 @@ MyForm::MyForm(QWidget *parent)
     pal.setColor(QPalette::Window, WindowGrey);
     setPalette(pal);
 
-    showMessage = [this](const QString &text) {
-        QMessageBox box(this);
-        box.setWindowTitle(QString());
-        box.setText(text);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-    };
+    showMessage = [this](const QString &text) { showMessageBox(text); };
     chooseUserObjectFile = [this] { return askUserObjectFile(); };
 
     buildWindow();
@@ -520,8 +514,12 @@ void MyForm::highlight(int i, int b, bool c)
 void MyForm::applyScreen(const ScreenUpdate &u)
 {
     m_btnMode = u.btnMode;
-    if (u.displayText)
+    if (u.displayText) {
+        // New text takes the style at the display's cursor, which a click can put inside a
+        // highlighted menu line: every screen starts plain.
+        richTxtRx->setCurrentCharFormat(QTextCharFormat());
         richTxtRx->setPlainText(*u.displayText);
+    }
     for (const LineFormat &f : u.formats)
         highlight(f.from, f.to, f.highlighted);
 
@@ -617,8 +615,10 @@ bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
     if (!w || w->window() != this)
         return false;
     const QWidget *focus = QApplication::focusWidget();
-    const bool nameFocused = focus && focus == field(Field::LocationName);
-    const Shortcut s = shortcutFor(event->key(), event->modifiers(), nameFocused);
+    // The location name and a typed port name take every letter.
+    const bool typingText = focus && (focus == field(Field::LocationName)
+                                      || focus == portBox || focus == portBox->lineEdit());
+    const Shortcut s = shortcutFor(event->key(), event->modifiers(), typingText);
     switch (s.kind) {
     case Shortcut::Press:
         press(s.key);
@@ -699,13 +699,27 @@ bool MyForm::eventFilter(QObject *watched, QEvent *event)
 
 // ---- messages ------------------------------------------------------------------------------
 
+void MyForm::showMessageBox(const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QString());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
 void MyForm::message(const QString &text)
 {
-    // The focus comes back when the box closes; that return empties the field, a return from
-    // another program does not.
-    m_ownMessageOpen = true;
+    // Closing the box gives the focus back to the field that had it, and that return empties
+    // the field. Done here rather than on the focus event: the platform's return of the focus
+    // looks like a return from another program (which keeps the text), arrives later or, on
+    // some platforms, not at all.
+    QWidget *const back = focusWidget();
     showMessage(text);
-    QTimer::singleShot(100, this, [this] { m_ownMessageOpen = false; });
+    if (!back || back != focusWidget() || !back->isVisible())
+        return;
+    if (const auto f = fieldByControl(back->objectName()); f && field(*f) == back)
+        fieldFocused(*f, Qt::OtherFocusReason);
 }
 
 } // namespace hp

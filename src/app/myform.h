@@ -42,6 +42,8 @@ public:
 
     // Shows a modal box with the text and an OK button. Tests swap it for a recorder.
     std::function<void(const QString &)> showMessage;
+    // The real box that showMessage shows unless a test swapped it.
+    void showMessageBox(const QString &text);
     // Asks for the user-object file; empty when cancelled. Tests swap it.
     std::function<QString()> chooseUserObjectFile;
 
@@ -127,8 +129,6 @@ private:
     std::array<int, SlotCount> m_num{};
     bool m_dragging = false;
     QPoint m_offset;
-    bool m_ownMessageOpen = false;
-    bool m_keepNextWindowFocus = false;
 
     SerialLink m_serial;
     FrameReceiver m_receiver;

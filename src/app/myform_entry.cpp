@@ -183,8 +183,10 @@ void MyForm::focusFirstField(EntryPanel p)
 
 void MyForm::fieldFocused(Field f, Qt::FocusReason reason)
 {
-    if (reason == Qt::ActiveWindowFocusReason && !m_ownMessageOpen)
-        return; // back from another program: keep what the user typed
+    // The window became active again: back from another program, keep what the user typed.
+    // (Back from one of our own boxes, message() has emptied the field already.)
+    if (reason == Qt::ActiveWindowFocusReason)
+        return;
     field(f)->setText(QString());
 }
 

@@ -53,7 +53,7 @@ KeyCommand keyCommand(HandKey key, int btnMode)
     return {};
 }
 
-Shortcut shortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, bool locationNameFocused)
+Shortcut shortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, bool typingText)
 {
     if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
         return {};
@@ -67,11 +67,11 @@ Shortcut shortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, bool locationNa
     case Qt::Key_Right:
         return {Shortcut::Press, HandKey::Right};
     case Qt::Key_Q:
-        return locationNameFocused ? Shortcut{} : Shortcut{Shortcut::Press, HandKey::Select1};
+        return typingText ? Shortcut{} : Shortcut{Shortcut::Press, HandKey::Select1};
     case Qt::Key_W:
-        return locationNameFocused ? Shortcut{} : Shortcut{Shortcut::Press, HandKey::Select2};
+        return typingText ? Shortcut{} : Shortcut{Shortcut::Press, HandKey::Select2};
     case Qt::Key_E:
-        return locationNameFocused ? Shortcut{} : Shortcut{Shortcut::Press, HandKey::Select3};
+        return typingText ? Shortcut{} : Shortcut{Shortcut::Press, HandKey::Select3};
     case Qt::Key_Tab:
         return {Shortcut::Tab, HandKey::Up};
     default:

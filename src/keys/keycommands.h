@@ -29,7 +29,8 @@ struct Shortcut {
     HandKey key = HandKey::Up; // when Press
 };
 
-// While the location name has the focus, Q, W and E reach it as letters.
-Shortcut shortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, bool locationNameFocused);
+// While a text field has the focus (the location name, a typed port name), Q, W and E reach
+// it as letters.
+Shortcut shortcutFor(int qtKey, Qt::KeyboardModifiers modifiers, bool typingText);
 
 } // namespace hp
