@@ -91,7 +91,7 @@ private:
     void buildHandpadView();
     void buildSetupAndAbout();
     void buildEntryPanels();
-    QFrame *buildFieldGroup(QFrame *panel, const FieldSpec &spec);
+    QFrame *buildFieldGroup(QFrame *panel, const FieldSpec &def);
 
     void onFrame(const ReceivedFrame &frame);
     void applyScreen(const ScreenUpdate &update);

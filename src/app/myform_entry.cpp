@@ -64,16 +64,16 @@ void MyForm::buildEntryPanels()
     panelLabel(panel24, "label21", tr("Latitude"), 5, 153);
     panelLabel(panel24, "label22", tr("Local Horizon"), 3, 202);
 
-    for (const FieldSpec &spec : fieldTable()) {
+    for (const FieldSpec &def : fieldTable()) {
         QFrame *panel = nullptr;
-        switch (spec.panel) {
+        switch (def.panel) {
         case PanelId::Coordinates: panel = pnlR3; break;
         case PanelId::Catalogue4: panel = panel45; break;
         case PanelId::Catalogue3: panel = panel44; break;
         case PanelId::DateTime: panel = panel23; break;
         case PanelId::Location: panel = panel24; break;
         }
-        m_groups[std::size_t(spec.role)] = buildFieldGroup(panel, spec);
+        m_groups[std::size_t(def.role)] = buildFieldGroup(panel, def);
     }
 
     listBox1 = new QListWidget(pnlR3);
@@ -109,40 +109,40 @@ void MyForm::buildEntryPanels()
     connect(btnUserObject2, &QPushButton::clicked, this, &MyForm::file_open);
 }
 
-QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &spec)
+QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &def)
 {
-    const bool isName = spec.kind == FieldKind::Text;
+    const bool isName = def.kind == FieldKind::Text;
     auto *group = new QFrame(panel);
-    group->setObjectName(QLatin1String(spec.group));
-    group->setGeometry(spec.groupX, spec.groupY, isName ? 330 : 78, isName ? 37 : 34);
+    group->setObjectName(QLatin1String(def.group));
+    group->setGeometry(def.groupX, def.groupY, isName ? 330 : 78, isName ? 37 : 34);
     group->setStyleSheet(QStringLiteral("QFrame#%1{background:rgb(25,25,25);border-image:url(:/plate-grey.svg);}")
-                             .arg(QLatin1String(spec.group)));
+                             .arg(QLatin1String(def.group)));
 
     auto *box = new QLineEdit(group);
-    box->setObjectName(QLatin1String(spec.control));
+    box->setObjectName(QLatin1String(def.control));
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(10);
     box->setFont(f);
     box->setFrame(false);
     box->setStyleSheet(QStringLiteral("QLineEdit{color:rgb(255,255,225);background:rgb(60,60,59);}"));
-    box->move(spec.boxX, spec.boxY);
+    box->move(def.boxX, def.boxY);
     box->resize(isName ? 324 : 43, box->sizeHint().height());
     // The placeholder is the field's real text until the field first gains the focus.
-    box->setText(QLatin1String(spec.placeholder));
-    m_fields[std::size_t(spec.role)] = box;
-    const Field role = spec.role;
+    box->setText(QLatin1String(def.placeholder));
+    m_fields[std::size_t(def.role)] = box;
+    const Field role = def.role;
     connect(box, &QLineEdit::textChanged, this,
             [this, role](const QString &text) { fieldTextChanged(role, text); });
 
-    if (spec.upButton) {
+    if (def.upButton) {
         const QString spinner = QStringLiteral(
             "QPushButton{background:rgb(60,60,59);border:none;image:url(:/%1);}");
         auto *up = new QPushButton(group);
-        up->setObjectName(QLatin1String(spec.upButton));
+        up->setObjectName(QLatin1String(def.upButton));
         up->setGeometry(53, 6, 12, 10);
         up->setStyleSheet(spinner.arg(QStringLiteral("tri-up.svg")));
         auto *down = new QPushButton(group);
-        down->setObjectName(QLatin1String(spec.downButton));
+        down->setObjectName(QLatin1String(def.downButton));
         down->setGeometry(53, 18, 12, 10);
         down->setStyleSheet(spinner.arg(QStringLiteral("tri-down.svg")));
         connect(up, &QPushButton::clicked, this, [this, role] { spin(role, true); });
@@ -192,19 +192,19 @@ void MyForm::fieldFocused(Field f, Qt::FocusReason reason)
 
 void MyForm::fieldTextChanged(Field f, const QString &text)
 {
-    const FieldKind kind = spec(f).kind;
+    const FieldKind kind = fieldSpec(f).kind;
     if (kind != FieldKind::Numeric && kind != FieldKind::TzMinutes)
         return;
     const TextChange change = textChanged(f, text);
     if (change.outcome == TextChange::Stored)
-        m_num[std::size_t(spec(f).slot)] = change.slotValue;
+        m_num[std::size_t(fieldSpec(f).slot)] = change.slotValue;
     else if (change.outcome == TextChange::Error)
         message(change.message);
 }
 
 void MyForm::spin(Field f, bool up)
 {
-    const FieldSpec &s = spec(f);
+    const FieldSpec &s = fieldSpec(f);
     const int slot = s.slot >= 0 ? m_num[std::size_t(s.slot)] : 0;
     field(f)->setText(stepText(f, up, slot, field(f)->text()));
 }

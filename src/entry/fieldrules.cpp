@@ -71,7 +71,7 @@ QString toggleHalfHour(bool up, const QString &text)
 
 TextChange textChanged(Field f, const QString &text)
 {
-    const FieldSpec &s = spec(f);
+    const FieldSpec &s = fieldSpec(f);
     TextChange change;
     if (s.slot < 0 || isIgnored(s, text))
         return change;
@@ -88,7 +88,7 @@ TextChange textChanged(Field f, const QString &text)
 
 QString stepText(Field f, bool up, int slotValue, const QString &currentText)
 {
-    const FieldSpec &s = spec(f);
+    const FieldSpec &s = fieldSpec(f);
     switch (s.kind) {
     case FieldKind::Numeric:
         return formatSlot(s.style, steppedSlot(s, up, slotValue));

@@ -112,7 +112,7 @@ const std::array<FieldSpec, FieldCount> &fieldTable()
     return table;
 }
 
-const FieldSpec &spec(Field f)
+const FieldSpec &fieldSpec(Field f)
 {
     return fieldTable()[std::size_t(f)];
 }

@@ -46,7 +46,7 @@ struct FieldSpec {
 };
 
 const std::array<FieldSpec, FieldCount> &fieldTable();
-const FieldSpec &spec(Field f);
+const FieldSpec &fieldSpec(Field f);
 std::optional<Field> fieldByControl(const QString &objectName);
 
 } // namespace hp

@@ -95,7 +95,7 @@ bool inRange(const QString &text, int lower, int upper)
 
 bool hasEitherLetter(Field f, const QString &text)
 {
-    const FieldSpec &s = spec(f);
+    const FieldSpec &s = fieldSpec(f);
     return text.contains(s.letterA) || text.contains(s.letterB);
 }
 

@@ -56,10 +56,10 @@ FieldTexts textsWith(const QStringList &overrides)
         const QString control = o.left(eq);
         QString text = o.mid(eq + 1);
         if (text == QLatin1String("@"))
-            text = QLatin1String(spec(field(control)).placeholder);
+            text = QLatin1String(fieldSpec(field(control)).placeholder);
         map[control] = text;
     }
-    return [map](Field f) { return map.value(QLatin1String(spec(f).control)); };
+    return [map](Field f) { return map.value(QLatin1String(fieldSpec(f).control)); };
 }
 
 const QString Header = QStringLiteral("Please remove following Data Error(s)\r\n");
@@ -170,7 +170,7 @@ void TestEntryLogic::fieldPlaces()
     QFETCH(QString, control);
     QFETCH(QPoint, group);
     QFETCH(QPoint, box);
-    const FieldSpec &s = spec(field(control));
+    const FieldSpec &s = fieldSpec(field(control));
     QCOMPARE(QPoint(s.groupX, s.groupY), group);
     QCOMPARE(QPoint(s.boxX, s.boxY), box);
 }
@@ -783,7 +783,7 @@ void TestEntryLogic::tab()
     const TabStep s = tabStep(mode, focused, textsWith(overrides));
     if (!next.isEmpty()) {
         QCOMPARE(int(s.outcome), int(TabStep::Move));
-        QCOMPARE(QLatin1String(spec(s.next).control), next);
+        QCOMPARE(QLatin1String(fieldSpec(s.next).control), next);
         QCOMPARE(s.message, QString());
     } else if (!message.isEmpty()) {
         QCOMPARE(int(s.outcome), int(TabStep::Fail));

@@ -79,7 +79,7 @@ bool fill(const FormFixture &fx, const QStringList &entries)
 
 int slotOf(const FormFixture &fx, const QString &control)
 {
-    return fx.form->num()[std::size_t(spec(*fieldByControl(control)).slot)];
+    return fx.form->num()[std::size_t(fieldSpec(*fieldByControl(control)).slot)];
 }
 
 // Clicks OK on every real message box as it opens, noting its text.
@@ -331,7 +331,7 @@ private slots:
             QVERIFY(fill(fx, {field + '=' + start}));
         fx.click(button.toLatin1().constData());
         QCOMPARE(box(fx, field)->text(), text);
-        if (spec(*fieldByControl(field)).slot >= 0)
+        if (fieldSpec(*fieldByControl(field)).slot >= 0)
             QCOMPARE(slotOf(fx, field), slot);
         QVERIFY(fx.messages.isEmpty());
     }
