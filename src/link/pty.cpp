@@ -7,7 +7,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#if defined(Q_OS_MACOS)
+#include <util.h>
+#else
 #include <pty.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 #endif
