@@ -13,16 +13,7 @@ namespace {
 const char *const Keys[] = {"btnDown", "btnUp", "btnLeft", "btnRight", "btnSelect1", "btnSelect2", "btnSelect3"};
 const char *const Setup[] = {"portBox", "btnRefresh", "btnInit"};
 const char *const AboutTexts[] = {"lblAbout1", "linkLabel1", "lblAbout2"};
-const char *const Panels[] = {"pnlR3", "panel23", "panel24", "panel44", "panel45"};
 
-QStringList visiblePanels(const FormFixture &fx)
-{
-    QStringList shown;
-    for (const char *p : Panels)
-        if (fx.child<QWidget>(p)->isVisible())
-            shown << QLatin1String(p);
-    return shown;
-}
 
 bool allVisible(const FormFixture &fx, std::initializer_list<const char *> names, bool visible)
 {
@@ -59,7 +50,7 @@ private slots:
         QCOMPARE(fx.child<QPushButton>("btnSelect3")->text(), QString("Top"));
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initialize"));
         QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
-        QVERIFY(visiblePanels(fx).isEmpty());
+        QVERIFY(fx.visiblePanels().isEmpty());
         for (const char *n : Setup)
             QVERIFY2(!fx.child<QWidget>(n)->isVisible(), n);
         for (const char *n : AboutTexts)
@@ -103,7 +94,7 @@ private slots:
                                     "btnSelect2", "btnSelect3", "label14"}, handpad));
             QVERIFY(allVisible(fx, {"portBox", "btnRefresh", "btnInit"}, setup));
             QVERIFY(allVisible(fx, {"lblAbout1", "linkLabel1", "lblAbout2"}, aboutTexts));
-            QCOMPARE(visiblePanels(fx), handpad ? QStringList{"pnlR3"} : QStringList{});
+            QCOMPARE(fx.visiblePanels(), handpad ? QStringList{"pnlR3"} : QStringList{});
             QVERIFY(fx.child<QWidget>("panel1")->isVisible());
             QVERIFY(fx.child<QWidget>("panel2")->isVisible());
         }
@@ -134,10 +125,10 @@ private slots:
         QVERIFY(fx.start(false));
         fx.click("button4");
         fx.form->receiveBytes(frame);
-        QVERIFY(visiblePanels(fx).isEmpty());
+        QVERIFY(fx.visiblePanels().isEmpty());
         QVERIFY(!fx.child<QWidget>("btnSelect2")->isVisible());
         fx.click("button5");
-        QCOMPARE(visiblePanels(fx), panel.isEmpty() ? QStringList{} : QStringList{panel});
+        QCOMPARE(fx.visiblePanels(), panel.isEmpty() ? QStringList{} : QStringList{panel});
         for (const char *k : Keys)
             QVERIFY2(fx.child<QWidget>(k)->isVisible(), k);
     }
@@ -175,7 +166,7 @@ private slots:
         QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
         QVERIFY(fx.child<QLabel>("label14")->isVisible());
         QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
-        QVERIFY(visiblePanels(fx).isEmpty()); // unlike the view button, opening places no panel
+        QVERIFY(fx.visiblePanels().isEmpty()); // unlike the view button, opening places no panel
         QVERIFY(!fx.child<QWidget>("portBox")->isVisible());
         QVERIFY(fx.nothingWritten().isEmpty()); // opening sends nothing
 

@@ -2,6 +2,7 @@
 // setup view, the menus walked with the keys and the shortcuts, values typed and submitted, and
 // what the mount decoded read back off the window's display.
 #include "support/formfixture.h"
+#include "support/wait.h"
 
 #include "sim/simulatedmount.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 using Screen = SimController::Screen;
 
-constexpr int WaitMs = 10000;
 constexpr int CancelFrameLength = 4;
 
 // One user action and the state it leads to.
@@ -85,20 +85,6 @@ int descriptorsOn(const QString &device)
     return count;
 }
 
-// Runs the event loop until done() holds. No polling pause: the simulated line's pieces go out
-// on a millisecond tick, which a sleeping wait would hold back.
-template <typename Predicate>
-bool waitUntil(Predicate done, int timeoutMs = WaitMs)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    bool expired = false;
-    QObject::connect(&deadline, &QTimer::timeout, [&] { expired = true; });
-    deadline.start(timeoutMs);
-    while (!done() && !expired)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
-}
 
 // The device behind an open port: Qt keeps the name of a device in /dev without the folder.
 QString deviceOf(const SerialLink &link)

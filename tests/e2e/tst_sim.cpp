@@ -6,6 +6,7 @@
 #include "link/pty.h"
 #include "screen/decoders.h"
 #include "sim/simulatedmount.h"
+#include "support/wait.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -137,7 +138,7 @@ public:
     // The next frame, waiting for it on the event loop (the mount runs meanwhile).
     std::optional<ReceivedFrame> next(int timeoutMs = WaitMs)
     {
-        if (!waitFor([this] { return !m_frames.empty(); }, timeoutMs))
+        if (!waitUntil([this] { return !m_frames.empty(); }, timeoutMs))
             return std::nullopt;
         ReceivedFrame f = m_frames.front();
         m_frames.pop_front();
@@ -155,18 +156,6 @@ public:
     const QStringList &badFrames() const { return m_bad; }
     qsizetype dropped() const { return m_receiver.framesDropped(); }
 
-    template<typename Predicate>
-    static bool waitFor(Predicate done, int timeoutMs)
-    {
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        bool expired = false;
-        QObject::connect(&deadline, &QTimer::timeout, [&] { expired = true; });
-        deadline.start(timeoutMs);
-        while (!done() && !expired)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return done();
-    }
 
 private:
     void readNow()
@@ -882,7 +871,7 @@ void TestSim::realSerialDevice()
     std::deque<ReceivedFrame> frames;
     FrameReceiver receiver([&](const ReceivedFrame &f) { frames.push_back(f); });
     auto nextFrame = [&](char code) -> bool {
-        return Peer::waitFor(
+        return waitUntil(
             [&] {
                 receiver.feed(line.readMaster());
                 while (!frames.empty() && codeOf(frames.front()) != code)

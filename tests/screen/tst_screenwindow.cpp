@@ -16,7 +16,6 @@ using namespace testframes;
 
 namespace {
 
-const char *const Panels[] = {"pnlR3", "panel45", "panel44", "panel24", "panel23"};
 const char *const SoftKeys[] = {"btnSelect1", "btnSelect2", "btnSelect3"};
 
 const QColor HighlightBand(56, 56, 55);
@@ -24,14 +23,6 @@ const QColor PlainBand(27, 27, 27);
 
 const QStringList MenuLines{"Polar Align", "Set Up Controller", "Object Catalogue", "Utilities"};
 
-QStringList visiblePanels(const FormFixture &fx)
-{
-    QStringList shown;
-    for (const char *p : Panels)
-        if (fx.child<QWidget>(p)->isVisible())
-            shown << QLatin1String(p);
-    return shown;
-}
 
 QStringList captions(const FormFixture &fx)
 {
@@ -293,10 +284,10 @@ private slots:
         QCOMPARE(display(fx)->toHtml(), html);
         QCOMPARE(captions(fx), keyCaptions);
         QCOMPARE(softKeysShown(fx), keys);
-        QVERIFY(visiblePanels(fx).isEmpty());
+        QVERIFY(fx.visiblePanels().isEmpty());
         QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
         fx.click("button5");
-        QVERIFY(visiblePanels(fx).isEmpty()); // mode 1 has no panel to bring back
+        QVERIFY(fx.visiblePanels().isEmpty()); // mode 1 has no panel to bring back
     }
 
     void softKeys_data()
@@ -375,7 +366,7 @@ private slots:
             return; // label14 on entry screens: entryScreens()
         QCOMPARE(fx.child<QLabel>("label14")->text(), label14);
         QCOMPARE(fx.child<QLabel>("label14")->isVisible(), view == "button5");
-        QVERIFY(visiblePanels(fx).isEmpty());
+        QVERIFY(fx.visiblePanels().isEmpty());
     }
 
     void entryScreens_data()
@@ -425,7 +416,7 @@ private slots:
         QLabel *label14 = fx.child<QLabel>("label14");
         QCOMPARE(label14->text(), title);
         QVERIFY(label14->isVisible());
-        QCOMPARE(visiblePanels(fx), QStringList{panel});
+        QCOMPARE(fx.visiblePanels(), QStringList{panel});
         QCOMPARE(focusName(), first);
         QVERIFY(field->text().isEmpty());
         if (code == '3')
@@ -434,7 +425,7 @@ private slots:
         // The same screen again: the panel once more, the first field emptied again.
         field->setText(QStringLiteral("7"));
         QVERIFY(fx.screen(entry(code)));
-        QCOMPARE(visiblePanels(fx), QStringList{panel});
+        QCOMPARE(fx.visiblePanels(), QStringList{panel});
         QCOMPARE(focusName(), first);
         QVERIFY(field->text().isEmpty());
     }
@@ -468,14 +459,14 @@ private slots:
             QCOMPARE(fx.form->btnMode(), mode);
             QCOMPARE(display(fx)->toPlainText(), shown);
             QCOMPARE(captions(fx).mid(1), (QStringList{"Execute", "Cancel"}));
-            QVERIFY(visiblePanels(fx).isEmpty());
+            QVERIFY(fx.visiblePanels().isEmpty());
             QVERIFY(!label14->isVisible());
             QCOMPARE(label14->text(), titleBefore);
             QCOMPARE(QApplication::focusWidget(), focusBefore);
             QCOMPARE(field->text(), QString("12"));
 
             fx.click("button5");
-            QCOMPARE(visiblePanels(fx), QStringList{panel});
+            QCOMPARE(fx.visiblePanels(), QStringList{panel});
         }
     }
 
@@ -503,7 +494,7 @@ private slots:
 
         QVERIFY(fx.screen(entry('3')));
         QCOMPARE(fx.child<QLabel>("label14")->text(), QString("Enter Coordinates"));
-        QCOMPARE(visiblePanels(fx), QStringList{"pnlR3"});
+        QCOMPARE(fx.visiblePanels(), QStringList{"pnlR3"});
         QVERIFY(fx.child<QWidget>("listBox1")->isVisible());
         QVERIFY(fx.child<QWidget>("btnUserObject2")->isVisible());
         QVERIFY(!raHours->isVisible());
@@ -656,7 +647,7 @@ private slots:
         QCOMPARE(captions(fx), (QStringList{"Operation", "Execute", "Cancel"}));
         QCOMPARE(softKeysShown(fx), QString("011"));
         QCOMPARE(fx.child<QLabel>("label14")->text(), QString("Enter Coordinates"));
-        QCOMPARE(visiblePanels(fx), QStringList{"pnlR3"});
+        QCOMPARE(fx.visiblePanels(), QStringList{"pnlR3"});
     }
 
     // The display's look: dark ground, white text, no scroll bars, lines wrapped at words.

@@ -49,6 +49,16 @@ public:
         return form->findChild<T *>(QLatin1String(name));
     }
 
+    // The entry panels on the window now, in a fixed order.
+    QStringList visiblePanels() const
+    {
+        QStringList shown;
+        for (const char *p : {"pnlR3", "panel23", "panel24", "panel44", "panel45"})
+            if (child<QWidget>(p)->isVisible())
+                shown << QLatin1String(p);
+        return shown;
+    }
+
     void click(const char *name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
 
     // A screen frame through the pty, as from the mount; waits until it has been decoded.
