@@ -1,0 +1,187 @@
+// From the last byte of a frame written to the pseudo-terminal's master to MyForm's display
+// holding the new text (richTxtRx's textChanged), and on to its next paint. Two ways of running
+// the event loop: busy (processEvents in a loop, nothing waits for a wake-up) and waiting
+// (the loop asleep in poll until the port wakes it, as the program really runs).
+// Target: median under 1 ms.
+#include "benchsupport.h"
+
+#include "app/myform.h"
+#include "link/pty.h"
+#include "sim/screenframes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Records when the display's viewport is painted.
+class PaintWatch : public QObject
+{
+public:
+    Clock::time_point paintedAt{};
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            paintedAt = Clock::now();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct Samples {
+    std::vector<double> changed; // ms
+    std::vector<double> painted; // ms
+    int timeouts = 0;
+};
+
+QByteArray frameFor(const QString &kind, int n)
+{
+    using namespace hp::sim;
+    if (kind == QLatin1String("menu"))
+        return menuScreen({QStringLiteral("Align"), QStringLiteral("Goto %1").arg(n),
+                           QStringLiteral("Setup"), QStringLiteral("Utilities")},
+                          1 + n % 4);
+    StatusContent s;
+    s.line1 = QStringLiteral("RA  05h34m%1s").arg(n % 60, 2, 10, QLatin1Char('0'));
+    s.line2 = QStringLiteral("DEC +22°00' sample %1").arg(n);
+    s.line3 = QStringLiteral("Tracking");
+    s.slewDirection = std::uint8_t(n % 5);
+    return statusScreen(s);
+}
+
+void spin(bool busy, const std::function<bool()> &done, int timeoutMs)
+{
+    bool expired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&expired] { expired = true; });
+    guard.start(timeoutMs);
+    while (!done() && !expired)
+        QCoreApplication::processEvents(busy ? QEventLoop::AllEvents
+                                             : QEventLoop::WaitForMoreEvents);
+}
+
+Samples measure(hp::PtyPair &pty, QTextEdit *display, PaintWatch &watch, const QString &kind,
+                bool busy, int count, int *sequence)
+{
+    Samples s;
+    bool changed = false;
+    Clock::time_point changedAt;
+    const auto connection = QObject::connect(display, &QTextEdit::textChanged, [&] {
+        if (!changed) {
+            changed = true;
+            changedAt = Clock::now();
+        }
+    });
+    for (int n = 0; n < count; ++n) {
+        const QByteArray frame = frameFor(kind, ++*sequence);
+        changed = false;
+        watch.painted = false;
+        if (!pty.writeMaster(frame)) {
+            std::fprintf(stderr, "write to the master failed\n");
+            break;
+        }
+        const auto in = Clock::now(); // the last byte is in
+        spin(busy, [&] { return changed; }, 1000);
+        if (!changed) {
+            ++s.timeouts;
+            continue;
+        }
+        spin(busy, [&] { return watch.painted; }, 200);
+        s.changed.push_back(std::chrono::duration<double, std::milli>(changedAt - in).count());
+        if (watch.painted)
+            s.painted.push_back(
+                    std::chrono::duration<double, std::milli>(watch.paintedAt - in).count());
+        // Let the window settle so that samples do not overlap.
+        spin(true, [] { return false; }, 2);
+    }
+    QObject::disconnect(connection);
+    return s;
+}
+
+void report(const QString &kind, bool busy, const Samples &s)
+{
+    using hp::bench::percentile;
+    std::printf("%-6s %-7s n=%zu  text changed: median %.3f ms, p95 %.3f ms, max %.3f ms;"
+                "  painted: median %.3f ms, p95 %.3f ms%s\n",
+                qPrintable(kind), busy ? "busy" : "waiting", s.changed.size(),
+                percentile(s.changed, 0.5), percentile(s.changed, 0.95),
+                percentile(s.changed, 1.0), percentile(s.painted, 0.5),
+                percentile(s.painted, 0.95),
+                s.timeouts ? qPrintable(QStringLiteral("  (%1 timed out)").arg(s.timeouts)) : "");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    hp::bench::useOffscreenUnlessSet();
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Frame in to display updated."));
+    parser.addHelpOption();
+    const QCommandLineOption samplesOption(QStringLiteral("samples"),
+                                           QStringLiteral("Samples per case (default 1000)."),
+                                           QStringLiteral("N"), QStringLiteral("1000"));
+    parser.addOptions({samplesOption});
+    parser.process(app);
+    const int count = std::max(1, parser.value(samplesOption).toInt());
+
+    hp::PtyPair pty;
+    if (!pty.open()) {
+        std::fprintf(stderr, "no pseudo-terminal: %s\n", qPrintable(pty.errorString()));
+        return 2;
+    }
+    hp::MyForm form;
+    QStringList messages;
+    form.showMessage = [&messages](const QString &m) { messages << m; };
+    form.show();
+    form.button4_Click();
+    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
+    form.btnInit_Click();
+    if (!form.serialLink().isOpen()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
+                     qPrintable(messages.join(QLatin1Char(' '))));
+        return 2;
+    }
+    form.button5_Click();
+    auto *display = form.findChild<QTextEdit *>(QStringLiteral("richTxtRx"));
+    PaintWatch watch;
+    display->viewport()->installEventFilter(&watch);
+
+    int sequence = 0;
+    // Warm up: fonts, artwork and layouts on first use.
+    measure(pty, display, watch, QStringLiteral("status"), true, 50, &sequence);
+    measure(pty, display, watch, QStringLiteral("menu"), true, 50, &sequence);
+
+    hp::bench::printMachine();
+    std::printf("last byte written to the master -> richTxtRx text changed / viewport painted\n");
+    double statusBusyMedian = 0;
+    bool anyTimeout = false;
+    for (const bool busy : {true, false}) {
+        for (const QString &kind : {QStringLiteral("status"), QStringLiteral("menu")}) {
+            const Samples s = measure(pty, display, watch, kind, busy, count, &sequence);
+            report(kind, busy, s);
+            anyTimeout = anyTimeout || s.timeouts > 0;
+            if (busy && kind == QLatin1String("status"))
+                statusBusyMedian = hp::bench::percentile(s.changed, 0.5);
+        }
+    }
+    std::printf("target: median under 1 ms (status screens, busy loop): %.3f ms, %s\n",
+                statusBusyMedian, hp::bench::verdict(statusBusyMedian < 1.0 && !anyTimeout));
+    return anyTimeout ? 1 : 0;
+}
