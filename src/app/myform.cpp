@@ -17,9 +17,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWheelEvent>
 
 namespace hp {
@@ -490,11 +490,17 @@ void MyForm::onFrame(const ReceivedFrame &frame)
 void MyForm::setSlewPicture(int direction)
 {
     static const char *const names[] = {"nutral-removebg", "up2", "down2", "right2", "left2"};
-    if (direction < 0 || direction > 4)
+    if (direction < 0 || direction > 4 || direction == m_slewDirection)
         return;
-    pictureBox1->setPixmap(Artwork::pixmap(QLatin1String(names[direction]), QSize(99, 99)));
+    // Status screens come several times a second: draw each picture once.
+    static std::array<QPixmap, 5> pictures;
+    QPixmap &picture = pictures[std::size_t(direction)];
+    if (picture.isNull())
+        picture = Artwork::pixmap(QLatin1String(names[direction]), QSize(99, 99));
+    m_slewDirection = direction;
+    pictureBox1->setPixmap(picture);
     pictureBox1->setProperty("slewDirection", direction);
-    pictureBox1->repaint();
+    pictureBox1->update();
 }
 
 void MyForm::highlight(int i, int b, bool c)
@@ -514,11 +520,16 @@ void MyForm::highlight(int i, int b, bool c)
 void MyForm::applyScreen(const ScreenUpdate &u)
 {
     m_btnMode = u.btnMode;
-    if (u.displayText) {
+    QTextDocument *display = richTxtRx->document();
+    // A status screen repeats its text several times a second; laying it out again for the
+    // same plain text is most of the cost of a frame. A styled menu line or a keystroke in the
+    // display marks the document modified, and then it is written afresh.
+    if (u.displayText && (*u.displayText != m_displayText || display->isModified())) {
         // New text takes the style at the display's cursor, which a click can put inside a
         // highlighted menu line: every screen starts plain.
         richTxtRx->setCurrentCharFormat(QTextCharFormat());
         richTxtRx->setPlainText(*u.displayText);
+        m_displayText = *u.displayText;
     }
     for (const LineFormat &f : u.formats)
         highlight(f.from, f.to, f.highlighted);

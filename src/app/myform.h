@@ -128,6 +128,9 @@ private:
     int m_userObject = 0;
     std::array<int, SlotCount> m_num{};
     bool m_dragging = false;
+    int m_slewDirection = -1;
+    QString m_displayText; // as last written, for skipping repeats
+
     QPoint m_offset;
 
     SerialLink m_serial;

@@ -4,17 +4,23 @@
 
 namespace hp {
 
-QString ByteToASCII(int in)
+QChar displayChar(int in)
 {
     if (in >= 32 && in <= 126) {
         // The controller uses these three codes for blanks of its own.
         if (in == 36 || in == 37 || in == 38)
-            return QStringLiteral(" ");
-        return QString(QChar(char16_t(in)));
+            return QLatin1Char(' ');
+        return QChar(char16_t(in));
     }
     if (in == 248)
-        return QString(QChar(char16_t(0x00B0)));
-    return QString();
+        return QChar(char16_t(0x00B0));
+    return {};
+}
+
+QString ByteToASCII(int in)
+{
+    const QChar c = displayChar(in);
+    return c.isNull() ? QString() : QString(c);
 }
 
 } // namespace hp

@@ -8,4 +8,7 @@ namespace hp {
 // 248 as the degree sign; every other code shows nothing.
 QString ByteToASCII(int in);
 
+// The same as one character; a null QChar for a code that shows nothing.
+QChar displayChar(int in);
+
 } // namespace hp

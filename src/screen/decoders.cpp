@@ -36,11 +36,13 @@ std::optional<std::vector<QString>> readLines(const ReceivedFrame &frame,
     lines.reserve(layout.size());
     for (const Range &r : layout) {
         QString line;
+        line.reserve(r.length);
         for (int n = 0; n < r.length; ++n) {
             const auto byte = read(frame, qint64(frame.start_index) + r.offset + n);
             if (!byte)
                 return std::nullopt;
-            line += ByteToASCII(*byte);
+            if (const QChar c = displayChar(*byte); !c.isNull())
+                line += c;
         }
         lines.push_back(line);
     }
