@@ -335,6 +335,18 @@ void MyForm::fillPortBox()
     portBox->setEditText(QString());
 }
 
+EntryPanel MyForm::panelOfMode(int btnMode)
+{
+    switch (btnMode) {
+    case 3: return EntryPanel::Coordinates;
+    case 4: return EntryPanel::Catalogue4;
+    case 7: return EntryPanel::Location;
+    case 8: return EntryPanel::DateTime;
+    case 9: return EntryPanel::Catalogue3;
+    default: return EntryPanel::None;
+    }
+}
+
 QFrame *MyForm::entryPanel(EntryPanel p) const
 {
     switch (p) {
@@ -396,8 +408,7 @@ void MyForm::btnInit_Click()
     label14->setText(QString());
     label14->show();
     m_about = false;
-    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
-        k->show();
+    setKeysVisible(true);
     removeEntryPanels();
 }
 
@@ -420,17 +431,10 @@ void MyForm::button5_Click()
         w->hide();
     place(pnlTxtBox);
     label1->setText(tr("HandPad Screen"));
-    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
-        k->show();
+    setKeysVisible(true);
     label14->show();
-    switch (m_btnMode) {
-    case 3: place(pnlR3); break;
-    case 7: place(panel24); break;
-    case 8: place(panel23); break;
-    case 9: place(panel44); break;
-    case 4: place(panel45); break;
-    default: break;
-    }
+    if (QFrame *panel = entryPanel(panelOfMode(m_btnMode)))
+        place(panel);
 }
 
 void MyForm::button4_Click()
@@ -440,8 +444,7 @@ void MyForm::button4_Click()
     label1->setText(tr("Serial Port Setup"));
     label14->hide();
     removeEntryPanels();
-    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
-        k->hide();
+    setKeysVisible(false);
     portBox->show();
     btnRefresh->show();
     btnInit->show();
@@ -457,8 +460,7 @@ void MyForm::button3_Click()
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
-    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
-        k->hide();
+    setKeysVisible(false);
     label14->hide();
     removeEntryPanels();
     label1->setText(tr("About"));
@@ -471,6 +473,19 @@ void MyForm::lblExitApp_Click()
 {
     close();
     QCoreApplication::quit();
+}
+
+void MyForm::setKeysVisible(bool visible)
+{
+    for (QWidget *k : {btnDown, btnUp, btnLeft, btnRight, btnSelect1, btnSelect2, btnSelect3})
+        k->setVisible(visible);
+}
+
+void MyForm::placeEntryPanel(EntryPanel p)
+{
+    removeEntryPanels();
+    if (QFrame *panel = entryPanel(p))
+        place(panel);
 }
 
 void MyForm::removeEntryPanels()

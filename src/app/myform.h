@@ -104,7 +104,9 @@ private:
     bool handleKey(QObject *watched, class QKeyEvent *event);
     bool handleWheel(QObject *watched, class QWheelEvent *event);
 
+    static EntryPanel panelOfMode(int btnMode);
     void placeEntryPanel(EntryPanel panel);
+    void setKeysVisible(bool visible);
     void removeEntryPanels();
     void focusFirstField(EntryPanel panel);
     void showHandpadControls();

@@ -151,15 +151,6 @@ QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &def)
     return group;
 }
 
-void MyForm::placeEntryPanel(EntryPanel p)
-{
-    removeEntryPanels();
-    if (QFrame *panel = entryPanel(p)) {
-        panel->lower();
-        panel->show();
-    }
-}
-
 void MyForm::focusFirstField(EntryPanel p)
 {
     Field first = Field::RaHours;
