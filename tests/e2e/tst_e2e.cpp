@@ -262,7 +262,7 @@ private slots:
 
 void TestE2e::initTestCase()
 {
-    if (!SimulatedMount::pseudoTerminalSupported())
+    if (!PtyPair::supported())
         QSKIP("no pseudo-terminals here");
 }
 

@@ -41,8 +41,6 @@ public:
     explicit SimulatedMount(QObject *parent = nullptr);
     ~SimulatedMount() override;
 
-    static bool pseudoTerminalSupported() { return PtyPair::supported(); }
-
     // A real serial device to use in place of a pseudo-terminal; empty for a pseudo-terminal.
     void setPortName(const QString &path) { m_portName = path; }
     QString portName() const { return m_portName; }
