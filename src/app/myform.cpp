@@ -115,8 +115,8 @@ QString MyForm::simulatedPortName()
     return tr("Simulated mount");
 }
 
-MyForm::MyForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+MyForm::MyForm(Settings *settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings),
       m_receiver([this](const ReceivedFrame &frame) { onFrame(frame); })
 {
     setObjectName(QStringLiteral("MyForm"));
@@ -137,8 +137,8 @@ MyForm::MyForm(QWidget *parent)
     portNameArray = SerialLink::portNames();
     fillPortBox();
 
-    connect(&m_serial, &SerialLink::bytesReceived, this, &MyForm::receiveBytes);
-    connect(&m_serial, &SerialLink::deviceLost, this, &MyForm::onDeviceLost);
+    connect(m_link.get(), &Link::bytesReceived, this, &MyForm::receiveBytes);
+    connect(m_link.get(), &Link::deviceLost, this, &MyForm::onDeviceLost);
 
     label14->setText(QString());
     removeEntryPanels();
@@ -158,7 +158,7 @@ MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
     QString ignored;
-    m_serial.close(&ignored);
+    m_link->close(&ignored);
     stopSimulatedMount();
 }
 
@@ -370,9 +370,9 @@ void MyForm::btnRefresh_Click()
 
 void MyForm::btnInit_Click()
 {
-    if (m_serial.isOpen()) {
+    if (m_link->isOpen()) {
         QString error;
-        if (!m_serial.close(&error)) {
+        if (!m_link->close(&error)) {
             message(error);
             return;
         }
@@ -393,7 +393,7 @@ void MyForm::btnInit_Click()
         }
         name = simulatedDevicePath();
     }
-    if (!m_serial.open(name, &error)) {
+    if (!m_link->open(name, &error)) {
         stopSimulatedMount();
         message(error);
         return;
@@ -601,7 +601,7 @@ void MyForm::press(HandKey key)
         submitEntry();
         return;
     case KeyCommand::Send:
-        if (m_serial.isOpen())
+        if (m_link->isOpen())
             writeFrame(command.frame);
         return;
     }
@@ -610,7 +610,7 @@ void MyForm::press(HandKey key)
 void MyForm::writeFrame(const QByteArray &frame)
 {
     QString error;
-    if (!m_serial.write(frame, &error))
+    if (!m_link->write(frame, &error))
         message(error);
 }
 

@@ -24,6 +24,7 @@ class QTextEdit;
 
 namespace hp {
 
+class Settings;
 class SimulatedMount;
 
 // The one window: builds the widgets, turns their events into calls of the logic and applies
@@ -37,7 +38,8 @@ public:
     static constexpr int Height = 593;
     static QString simulatedPortName();
 
-    explicit MyForm(QWidget *parent = nullptr);
+    // Without settings nothing is remembered (tests).
+    explicit MyForm(Settings *settings = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
     // Shows a modal box with the text and an OK button. Tests swap it for a recorder.
@@ -47,11 +49,12 @@ public:
     // Asks for the user-object file; empty when cancelled. Tests swap it.
     std::function<QString()> chooseUserObjectFile;
 
+    Settings *settings() const { return m_settings; }
     int btnMode() const { return m_btnMode; }
     bool about() const { return m_about; }
     int user_object() const { return m_userObject; }
     const std::array<int, SlotCount> &num() const { return m_num; }
-    SerialLink &serialLink() { return m_serial; }
+    Link &link() { return *m_link; }
     QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
     QFrame *entryPanel(EntryPanel p) const;
 
@@ -135,7 +138,9 @@ private:
 
     QPoint m_offset;
 
-    SerialLink m_serial;
+    Settings *m_settings = nullptr; // not owned
+
+    std::unique_ptr<Link> m_link = std::make_unique<SerialLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
 

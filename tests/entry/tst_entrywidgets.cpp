@@ -198,7 +198,7 @@ private slots:
         QVERIFY(fill(fx, GoodCoordinates));
         fx.click("button4");
         fx.click("btnInit"); // closes
-        QVERIFY(!fx.form->serialLink().isOpen());
+        QVERIFY(!fx.form->link().isOpen());
         fx.click("button5");
         QVERIFY(box(fx, "textBox6")->isVisible());
 
