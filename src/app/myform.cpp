@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace hp {
@@ -149,6 +150,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     lblAbout1->hide();
     lblAbout2->hide();
     linkLabel1->hide();
+    m_setupOptions->hide();
     m_num.fill(0);
 
     qApp->installEventFilter(this);
@@ -323,6 +325,20 @@ void MyForm::buildSetupAndAbout()
     linkLabel1->setFont(link);
     linkLabel1->adjustSize();
     lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, font(), Qt::white);
+
+    m_setupOptions = named<QWidget>(this, "setupOptions");
+    m_setupOptions->setGeometry(194, 150, 555, 430);
+    auto *rows = new QVBoxLayout(m_setupOptions);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    rows->addStretch(1);
+}
+
+void MyForm::addSetupRow(QWidget *row)
+{
+    auto *rows = static_cast<QVBoxLayout *>(m_setupOptions->layout());
+    // Above the closing stretch, in the order added.
+    rows->insertWidget(rows->count() - 1, row);
 }
 
 void MyForm::fillPortBox()
@@ -403,6 +419,7 @@ void MyForm::btnInit_Click()
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
+    m_setupOptions->hide();
     place(pnlTxtBox);
     label1->setText(tr("HandPad Screen"));
     label14->setText(QString());
@@ -427,7 +444,8 @@ void MyForm::button5_Click()
     m_about = false;
     for (QWidget *w : {static_cast<QWidget *>(portBox), static_cast<QWidget *>(btnRefresh),
                        static_cast<QWidget *>(btnInit), static_cast<QWidget *>(lblAbout1),
-                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2)})
+                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2),
+                       m_setupOptions})
         w->hide();
     place(pnlTxtBox);
     label1->setText(tr("HandPad Screen"));
@@ -448,6 +466,8 @@ void MyForm::button4_Click()
     portBox->show();
     btnRefresh->show();
     btnInit->show();
+    m_setupOptions->show();
+    m_setupOptions->raise();
     lblAbout1->hide();
     linkLabel1->hide();
     lblAbout2->hide();
@@ -460,6 +480,7 @@ void MyForm::button3_Click()
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
+    m_setupOptions->hide();
     setKeysVisible(false);
     label14->hide();
     removeEntryPanels();

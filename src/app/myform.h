@@ -84,6 +84,11 @@ public:
 
     void highlight(int i, int b, bool c);
 
+    // The setup view's own options below the port row (reconnect, look, web handpad): each
+    // addition puts its row here; the rows show with the setup view only.
+    QWidget *setupOptions() const { return m_setupOptions; }
+    void addSetupRow(QWidget *row);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -169,6 +174,7 @@ private:
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<QFrame *, FieldCount> m_groups{};
     QStringList portNameArray;
+    QWidget *m_setupOptions = nullptr;
 };
 
 } // namespace hp
