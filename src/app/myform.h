@@ -4,6 +4,7 @@
 #include "keys/keycommands.h"
 #include "link/framereceiver.h"
 #include "link/pty.h"
+#include "link/anylink.h"
 #include "link/seriallink.h"
 #include "screen/screenupdate.h"
 
@@ -145,7 +146,7 @@ private:
 
     Settings *m_settings = nullptr; // not owned
 
-    std::unique_ptr<Link> m_link = std::make_unique<SerialLink>();
+    std::unique_ptr<Link> m_link = std::make_unique<AnyLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
 

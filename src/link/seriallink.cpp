@@ -73,6 +73,7 @@ bool SerialLink::open(const QString &name, QString *error)
     m_port.setDataTerminalReady(false);
     m_port.setRequestToSend(false);
     m_port.clearError();
+    emit opened();
     return true;
 }
 

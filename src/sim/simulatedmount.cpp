@@ -2,9 +2,13 @@
 
 #include "sim/screenframes.h"
 
+#include "link/tcpaddress.h"
+
 #include <QRandomGenerator>
 #include <QSerialPort>
 #include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,7 +50,27 @@ SimulatedMount::~SimulatedMount()
 
 QString SimulatedMount::devicePath() const
 {
+    if (m_listen) {
+        QHostAddress host = m_listenAddress;
+        if (host == QHostAddress::Any || host == QHostAddress::AnyIPv4)
+            host = QHostAddress::LocalHost;
+        else if (host == QHostAddress::AnyIPv6)
+            host = QHostAddress::LocalHostIPv6;
+        return tcpName(host.toString(), listenPort());
+    }
     return m_portName.isEmpty() ? m_pty.slavePath() : m_portName;
+}
+
+void SimulatedMount::setListenAddress(const QHostAddress &address, quint16 port)
+{
+    m_listen = true;
+    m_listenAddress = address;
+    m_listenPort = port;
+}
+
+quint16 SimulatedMount::listenPort() const
+{
+    return m_server && m_server->isListening() ? m_server->serverPort() : m_listenPort;
 }
 
 void SimulatedMount::setPaced(bool on)
@@ -80,7 +104,10 @@ bool SimulatedMount::start(QString *error)
     m_pending.clear();
     m_waitingWritable = false;
     m_creditRunning = false;
-    if (m_portName.isEmpty()) {
+    if (m_listen) {
+        if (!startListening(error))
+            return false;
+    } else if (m_portName.isEmpty()) {
         if (!m_pty.open()) {
             if (error)
                 *error = m_pty.errorString();
@@ -160,6 +187,80 @@ void SimulatedMount::stop()
         m_serial->deleteLater();
         m_serial = nullptr;
     }
+    if (m_client) {
+        m_client->disconnect(this);
+        m_client->close();
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+    if (m_server) {
+        m_server->disconnect(this);
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+}
+
+bool SimulatedMount::startListening(QString *error)
+{
+    m_server = new QTcpServer(this);
+    if (!m_server->listen(m_listenAddress, m_listenPort)) {
+        if (error)
+            *error = m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(m_server, &QTcpServer::newConnection, this, &SimulatedMount::onNewConnection);
+    return true;
+}
+
+void SimulatedMount::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        const QString peer = tcpName(socket->peerAddress().toString(), socket->peerPort());
+        if (m_client) {
+            // One handpad at a time, as a bridge has one serial line: the newcomer is closed.
+            socket->close();
+            socket->deleteLater();
+            emit clientRefused(peer);
+            continue;
+        }
+        m_client = socket;
+        m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(m_client, &QTcpSocket::readyRead, this, [this] {
+            const QByteArray bytes = m_client->readAll();
+            m_bytesReceived += bytes.size();
+            m_controller.receive(bytes);
+        });
+        connect(m_client, &QTcpSocket::bytesWritten, this, [this] {
+            if (m_waitingWritable && m_client->bytesToWrite() <= SerialBacklog) {
+                m_waitingWritable = false;
+                pump();
+            }
+        });
+        connect(m_client, &QTcpSocket::disconnected, this, &SimulatedMount::onClientGone);
+        emit clientConnected(peer);
+        // A handpad that joins finds the screen the mount shows now.
+        m_pending.clear();
+        enqueue(m_controller.currentFrame());
+    }
+}
+
+void SimulatedMount::onClientGone()
+{
+    if (!m_client)
+        return;
+    const QString peer = tcpName(m_client->peerAddress().toString(), m_client->peerPort());
+    m_client->disconnect(this);
+    m_client->deleteLater();
+    m_client = nullptr;
+    // Nothing piles up for the next client; the mount itself carries on where it was.
+    m_pending.clear();
+    m_waitingWritable = false;
+    m_tick.stop();
+    m_creditRunning = false;
+    emit clientDisconnected(peer);
 }
 
 void SimulatedMount::fail(const QString &reason)
@@ -172,7 +273,7 @@ void SimulatedMount::fail(const QString &reason)
 
 void SimulatedMount::enqueue(const QByteArray &frame)
 {
-    if (!m_running)
+    if (!m_running || (m_listen && !m_client))
         return;
     m_pending += frame;
     pump();
@@ -239,6 +340,9 @@ void SimulatedMount::pump()
 
 bool SimulatedMount::peerBacklogged() const
 {
+    // Listening with nobody connected: nobody reads.
+    if (m_listen)
+        return !m_client || m_client->bytesToWrite() > MaxPeerBacklog;
 #ifdef Q_OS_UNIX
     int unread = 0;
     if (m_slaveProbe >= 0 && ::ioctl(m_slaveProbe, FIONREAD, &unread) == 0)
@@ -249,6 +353,14 @@ bool SimulatedMount::peerBacklogged() const
 
 qsizetype SimulatedMount::writeDevice(const char *data, qsizetype size)
 {
+    if (m_listen) {
+        if (!m_client)
+            return size; // no one on the line: the bytes go nowhere, as on an open cable
+        if (m_client->bytesToWrite() > SerialBacklog)
+            return 0;
+        const qint64 n = m_client->write(data, size);
+        return n < 0 ? 0 : qsizetype(n);
+    }
     if (m_serial) {
         if (m_serial->bytesToWrite() > SerialBacklog)
             return 0;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -13,11 +14,14 @@
 
 class QSerialPort;
 class QSocketNotifier;
+class QTcpServer;
+class QTcpSocket;
 
 namespace hp {
 
 // A SimController on a line: the master of a pseudo-terminal (the default; give devicePath() to
-// Handpad) or a real serial device at 230400 8N1. Output can be paced at the line rate so that
+// Handpad), a real serial device at 230400 8N1, or a TCP port that serves one client at a time
+// as a serial bridge does. Output can be paced at the line rate so that
 // frames arrive in pieces as from a cable, cut into pieces by a chunker, or flooded with status
 // screens back to back for benchmarks.
 class SimulatedMount : public QObject
@@ -44,12 +48,19 @@ public:
     // A real serial device to use in place of a pseudo-terminal; empty for a pseudo-terminal.
     void setPortName(const QString &path) { m_portName = path; }
     QString portName() const { return m_portName; }
+    // Serve over TCP in place of a pseudo-terminal or device; port 0 takes any free port.
+    void setListenAddress(const QHostAddress &address, quint16 port);
+    bool isListening() const { return m_listen; }
+    // The port listened on once started.
+    quint16 listenPort() const;
+    bool hasClient() const { return m_client != nullptr; }
 
     bool start(QString *error = nullptr);
     void stop();
     bool isRunning() const { return m_running; }
 
-    // The device Handpad opens: the pseudo-terminal's slave path, or the port name.
+    // The device Handpad opens: the pseudo-terminal's slave path, the port name, or the
+    // tcp://HOST:PORT of the listening port (the loopback address when listening on all).
     QString devicePath() const;
 
     void setPaced(bool on);
@@ -68,6 +79,10 @@ public:
 signals:
     // The line failed (device gone, read or write error); the mount has stopped.
     void failed(const QString &reason);
+    // Clients of the TCP port: the peer's address.
+    void clientConnected(const QString &peer);
+    void clientRefused(const QString &peer);
+    void clientDisconnected(const QString &peer);
 
 private:
     void enqueue(const QByteArray &frame);
@@ -77,6 +92,9 @@ private:
     void waitWritable();
     void onPtyReadable();
     void onSerialReadable();
+    bool startListening(QString *error);
+    void onNewConnection();
+    void onClientGone();
     void fail(const QString &reason);
     bool peerBacklogged() const;
     bool pacing() const { return m_paced || m_flood; }
@@ -89,7 +107,12 @@ private:
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
     QSerialPort *m_serial = nullptr;
+    QTcpServer *m_server = nullptr;
+    QTcpSocket *m_client = nullptr;
     QString m_portName;
+    bool m_listen = false;
+    QHostAddress m_listenAddress;
+    quint16 m_listenPort = 0;
     bool m_running = false;
 
     QByteArray m_pending;

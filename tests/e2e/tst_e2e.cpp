@@ -135,8 +135,10 @@ public:
             .arg(mode).arg(text).arg(fx.form->btnMode()).arg(selectedLine(), display());
     }
 
-    void start(bool paced, int maxPiece)
+    void start(bool paced, int maxPiece, bool tcp = false)
     {
+        if (tcp)
+            mount.setListenAddress(QHostAddress(QHostAddress::LocalHost), 0);
         mount.setPaced(paced);
         if (maxPiece > 0)
             mount.setRandomChunks(20240315u, maxPiece);
@@ -156,8 +158,14 @@ public:
         QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->currentText(), mount.devicePath());
         fx.click("btnInit");
-        QVERIFY2(form().link().isOpen(), qPrintable(fx.messages.join('\n')));
-        QCOMPARE(deviceOf(form().link()), mount.devicePath());
+        // A network bridge answers a moment later.
+        QVERIFY2(waitUntil([&] { return form().link().isOpen() || !fx.messages.isEmpty(); }, 6000)
+                         && form().link().isOpen(),
+                 qPrintable(fx.messages.join('\n')));
+        if (mount.isListening())
+            QCOMPARE(form().link().portName(), mount.devicePath());
+        else
+            QCOMPARE(deviceOf(form().link()), mount.devicePath());
     }
 
     void seeStatus(const QString &text = HomeSite)
@@ -231,11 +239,13 @@ struct Delivery {
     const char *name;
     bool paced;
     int maxPiece; // 0: the pieces the pacing makes
+    bool tcp = false; // the mount behind a loopback TCP port, as behind a serial bridge
 };
 
 const Delivery Deliveries[] = {
     {"paced", true, 0},
     {"random pieces", true, 7},
+    {"tcp, random pieces", true, 7, true},
 };
 
 } // namespace
@@ -270,17 +280,19 @@ void TestE2e::statusScreen_data()
 {
     QTest::addColumn<bool>("paced");
     QTest::addColumn<int>("maxPiece");
+    QTest::addColumn<bool>("tcp");
     for (const Delivery &d : Deliveries)
-        QTest::newRow(d.name) << d.paced << d.maxPiece;
+        QTest::newRow(d.name) << d.paced << d.maxPiece << d.tcp;
 }
 
 void TestE2e::statusScreen()
 {
     QFETCH(bool, paced);
     QFETCH(int, maxPiece);
+    QFETCH(bool, tcp);
 
     Rig r;
-    CHECKED(r.start(paced, maxPiece));
+    CHECKED(r.start(paced, maxPiece, tcp));
     CHECKED(r.openFromSetupView());
     CHECKED(r.seeStatus());
     // The status column follows the mount's status bytes.
@@ -307,6 +319,7 @@ void TestE2e::entryScreens_data()
 {
     QTest::addColumn<bool>("paced");
     QTest::addColumn<int>("maxPiece");
+    QTest::addColumn<bool>("tcp");
     QTest::addColumn<Steps>("path");          // from the status screen to the entry screen
     QTest::addColumn<Fills>("invalid");
     QTest::addColumn<QString>("message");     // what the refused submission says
@@ -323,7 +336,7 @@ void TestE2e::entryScreens_data()
 
     for (const Delivery &d : Deliveries) {
         auto row = [&](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", d.name, name) << d.paced << d.maxPiece;
+            return QTest::addRow("%s: %s", d.name, name) << d.paced << d.maxPiece << d.tcp;
         };
 
         row("coordinates")
@@ -409,6 +422,7 @@ void TestE2e::entryScreens()
 {
     QFETCH(bool, paced);
     QFETCH(int, maxPiece);
+    QFETCH(bool, tcp);
     QFETCH(Steps, path);
     QFETCH(Fills, invalid);
     QFETCH(QString, message);
@@ -421,7 +435,7 @@ void TestE2e::entryScreens()
     QFETCH(Steps, back);
 
     Rig r;
-    CHECKED(r.start(paced, maxPiece));
+    CHECKED(r.start(paced, maxPiece, tcp));
     CHECKED(r.openFromSetupView());
     CHECKED(r.seeStatus());
     CHECKED(r.walk(path));
@@ -472,6 +486,7 @@ void TestE2e::screensWithoutEntry_data()
 {
     QTest::addColumn<bool>("paced");
     QTest::addColumn<int>("maxPiece");
+    QTest::addColumn<bool>("tcp");
     QTest::addColumn<Steps>("steps"); // from the status screen back to it
 
     const Steps toPark = {menuKey(Qt::Key_Q, "Go to coordinates"), menuKey(Qt::Key_Down, "Catalogues"),
@@ -481,13 +496,13 @@ void TestE2e::screensWithoutEntry_data()
     for (const Delivery &d : Deliveries) {
         // "No" leaves the question for the menu.
         QTest::addRow("%s: yes/no", d.name)
-            << d.paced << d.maxPiece
+            << d.paced << d.maxPiece << d.tcp
             << toPark + Steps{key(Qt::Key_W, 5, "Park the mount at home position?", Screen::YesNo),
                               menuKey(Qt::Key_E, "Park the mount"),
                               click("btnSelect3", 10, HomeSite, Screen::Status)};
         // The screen without text keeps the menu on the display; any key goes on.
         QTest::addRow("%s: no text", d.name)
-            << d.paced << d.maxPiece
+            << d.paced << d.maxPiece << d.tcp
             << toPark + Steps{menuKey(Qt::Key_Down, "Freeze display"),
                               click("btnSelect2", 1, "Freeze display", Screen::NoText),
                               menuKey(Qt::Key_Left, "Freeze display"),
@@ -499,10 +514,11 @@ void TestE2e::screensWithoutEntry()
 {
     QFETCH(bool, paced);
     QFETCH(int, maxPiece);
+    QFETCH(bool, tcp);
     QFETCH(Steps, steps);
 
     Rig r;
-    CHECKED(r.start(paced, maxPiece));
+    CHECKED(r.start(paced, maxPiece, tcp));
     CHECKED(r.openFromSetupView());
     CHECKED(r.seeStatus());
     CHECKED(r.walk(steps));

@@ -1,9 +1,11 @@
 // handpad-sim: a simulated mount controller for trying Handpad without a telescope.
 
+#include "link/tcpaddress.h"
 #include "sim/simulatedmount.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -27,6 +29,28 @@ void onSignal(int)
 }
 #endif
 
+// The address to listen on: loopback unless a host is given. False with the reason.
+bool listenAddress(const QString &text, QHostAddress *address, quint16 *port, QString *error)
+{
+    const auto parsed = hp::parseHostPort(text, true, error);
+    if (!parsed)
+        return false;
+    *port = parsed->port;
+    if (parsed->host.isEmpty()) {
+        *address = QHostAddress(QHostAddress::LocalHost);
+        return true;
+    }
+    if (address->setAddress(parsed->host))
+        return true;
+    const QHostInfo info = QHostInfo::fromName(parsed->host);
+    if (info.addresses().isEmpty()) {
+        *error = QStringLiteral("the name %1 was not found").arg(parsed->host);
+        return false;
+    }
+    *address = info.addresses().constFirst();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,8 +60,9 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "A simulated mount controller. It opens a pseudo-terminal and prints its path; open that "
-        "path in Handpad's setup view to walk the controller's screens without a telescope."));
+        "A simulated mount controller. It opens a pseudo-terminal (or, with --listen, a TCP port) "
+        "and prints its name; open that name in Handpad's setup view, or give it to handpad "
+        "--port, to walk the controller's screens without a telescope."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Use the serial device PATH (230400 8N1) in place "
@@ -49,12 +74,47 @@ int main(int argc, char *argv[])
     const QCommandLineOption flood(QStringLiteral("flood"),
                                    QStringLiteral("Send status screens back to back at the line "
                                                   "rate (for benchmarks)."));
-    parser.addOptions({port, paced, flood});
+    const QCommandLineOption listen(
+        QStringLiteral("listen"),
+        QStringLiteral("Serve the controller over TCP on [HOST:]PORT, as a serial-to-network "
+                       "bridge does: one client at a time, on the loopback address unless HOST "
+                       "is given (0.0.0.0 for every address). Port 0 takes a free port. Handpad "
+                       "connects to tcp://HOST:PORT."),
+        QStringLiteral("[HOST:]PORT"));
+    parser.addOptions({port, listen, paced, flood});
     parser.process(app);
 
     hp::SimulatedMount mount;
+    if (parser.isSet(port) && parser.isSet(listen)) {
+        std::fprintf(stderr, "handpad-sim: --port and --listen exclude each other\n");
+        return 2;
+    }
     if (parser.isSet(port))
         mount.setPortName(parser.value(port));
+    if (parser.isSet(listen)) {
+        QHostAddress address;
+        quint16 listenPort = 0;
+        QString error;
+        if (!listenAddress(parser.value(listen), &address, &listenPort, &error)) {
+            std::fprintf(stderr, "handpad-sim: --listen %s: %s\n", qPrintable(parser.value(listen)),
+                         qPrintable(error));
+            return 2;
+        }
+        mount.setListenAddress(address, listenPort);
+    } else if (!parser.isSet(port) && !hp::PtyPair::supported()) {
+        // No pseudo-terminals here: a loopback port on any free number does the same job.
+        mount.setListenAddress(QHostAddress(QHostAddress::LocalHost), 0);
+    }
+    QObject::connect(&mount, &hp::SimulatedMount::clientConnected, [](const QString &peer) {
+        std::fprintf(stderr, "handpad-sim: %s connected\n", qPrintable(peer));
+    });
+    QObject::connect(&mount, &hp::SimulatedMount::clientDisconnected, [](const QString &peer) {
+        std::fprintf(stderr, "handpad-sim: %s left\n", qPrintable(peer));
+    });
+    QObject::connect(&mount, &hp::SimulatedMount::clientRefused, [](const QString &peer) {
+        std::fprintf(stderr, "handpad-sim: refused %s: another client is connected\n",
+                     qPrintable(peer));
+    });
     mount.setPaced(parser.isSet(paced));
     mount.setFlood(parser.isSet(flood));
 
@@ -82,9 +142,11 @@ int main(int argc, char *argv[])
 
     QString error;
     if (!mount.start(&error)) {
-        std::fprintf(stderr, "handpad-sim: cannot open %s: %s\n",
-                     qPrintable(mount.portName().isEmpty() ? QStringLiteral("a pseudo-terminal")
-                                                           : mount.portName()),
+        const QString what = mount.isListening()
+                ? QStringLiteral("port %1").arg(parser.value(listen))
+                : mount.portName().isEmpty() ? QStringLiteral("a pseudo-terminal")
+                                             : mount.portName();
+        std::fprintf(stderr, "handpad-sim: cannot open %s: %s\n", qPrintable(what),
                      qPrintable(error));
         return 1;
     }

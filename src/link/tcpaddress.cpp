@@ -1,0 +1,126 @@
+#include "link/tcpaddress.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <algorithm>
+
+namespace hp {
+
+namespace {
+
+const QLatin1String Scheme("tcp://");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("hp::TcpAddress", text);
+}
+
+QString usage()
+{
+    return tr("Write a network bridge as tcp://HOST:PORT, for example tcp://192.168.1.20:4001, "
+              "tcp://observatory-pi.local:4001 or tcp://[fe80::1]:4001.");
+}
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Letters, digits, dots, hyphens and underscores: what a host name is made of.
+bool plausibleHostName(const QString &host)
+{
+    for (const QChar c : host)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-')
+            && c != QLatin1Char('_'))
+            return false;
+    return !host.startsWith(QLatin1Char('.')) && !host.startsWith(QLatin1Char('-'));
+}
+
+} // namespace
+
+bool isTcpName(const QString &name)
+{
+    return name.startsWith(Scheme, Qt::CaseInsensitive);
+}
+
+std::optional<TcpAddress> parseHostPort(const QString &text, bool hostOptional, QString *error)
+{
+    TcpAddress address;
+    QString portText;
+    if (hostOptional && !text.isEmpty()
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) {
+        portText = text;
+    } else if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close < 0) {
+            fail(error, tr("The IPv6 address has no closing bracket."));
+            return std::nullopt;
+        }
+        address.host = text.mid(1, close - 1);
+        if (QHostAddress(address.host).protocol() != QAbstractSocket::IPv6Protocol) {
+            fail(error, tr("\"%1\" is not an IPv6 address.").arg(address.host));
+            return std::nullopt;
+        }
+        if (text.mid(close + 1, 1) != QLatin1String(":")) {
+            fail(error, tr("The port is missing after the address."));
+            return std::nullopt;
+        }
+        portText = text.mid(close + 2);
+    } else {
+        const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            fail(error, tr("The port is missing after the host."));
+            return std::nullopt;
+        }
+        address.host = text.left(colon);
+        portText = text.mid(colon + 1);
+        if (address.host.contains(QLatin1Char(':'))) {
+            fail(error, tr("An IPv6 address goes in brackets: [%1]:PORT.").arg(address.host));
+            return std::nullopt;
+        }
+        if (address.host.isEmpty()) {
+            fail(error, tr("The host is missing before the port."));
+            return std::nullopt;
+        }
+        if (!plausibleHostName(address.host)) {
+            fail(error, tr("\"%1\" is not a host name or address.").arg(address.host));
+            return std::nullopt;
+        }
+    }
+    bool number = !portText.isEmpty()
+            && std::all_of(portText.cbegin(), portText.cend(), [](QChar c) { return c.isDigit(); });
+    const uint port = number ? portText.toUInt(&number) : 0;
+    const uint lowest = hostOptional ? 0 : 1;
+    if (!number || port < lowest || port > 65535) {
+        fail(error, tr("\"%1\" is not a port number (%2 to 65535).").arg(portText).arg(lowest));
+        return std::nullopt;
+    }
+    address.port = quint16(port);
+    return address;
+}
+
+std::optional<TcpAddress> parseTcpName(const QString &name, QString *error)
+{
+    if (!isTcpName(name)) {
+        fail(error, usage());
+        return std::nullopt;
+    }
+    QString reason;
+    auto address = parseHostPort(name.mid(Scheme.size()), false, &reason);
+    if (!address)
+        fail(error, reason + QLatin1Char('\n') + usage());
+    return address;
+}
+
+QString tcpName(const QString &host, quint16 port)
+{
+    const bool v6 = host.contains(QLatin1Char(':'));
+    return QStringLiteral("tcp://%1%2%3:%4")
+        .arg(v6 ? QStringLiteral("[") : QString(), host, v6 ? QStringLiteral("]") : QString())
+        .arg(port);
+}
+
+} // namespace hp
