@@ -1,5 +1,6 @@
-// From the last byte of a frame written to the pseudo-terminal's master to MyForm's display
-// holding the new text (richTxtRx's textChanged), and on to its next paint. Two ways of running
+// From the last byte of a frame written to the pseudo-terminal's master (and then to the far end
+// of a loopback TCP connection) to MyForm's display holding the new text (richTxtRx's
+// textChanged), and on to its next paint. Two ways of running
 // the event loop: busy (processEvents in a loop, nothing waits for a wake-up) and waiting
 // (the loop asleep in poll until the port wakes it, as the program really runs).
 // Target: median under 1 ms.
@@ -7,12 +8,15 @@
 
 #include "app/myform.h"
 #include "link/pty.h"
+#include "link/tcpaddress.h"
 #include "sim/screenframes.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -75,7 +79,9 @@ void spin(bool busy, const std::function<bool()> &done, int timeoutMs)
                                              : QEventLoop::WaitForMoreEvents);
 }
 
-Samples measure(hp::PtyPair &pty, QTextEdit *display, PaintWatch &watch, const QString &kind,
+using Writer = std::function<bool(const QByteArray &)>;
+
+Samples measure(const Writer &write, QTextEdit *display, PaintWatch &watch, const QString &kind,
                 bool busy, int count, int *sequence)
 {
     Samples s;
@@ -91,8 +97,8 @@ Samples measure(hp::PtyPair &pty, QTextEdit *display, PaintWatch &watch, const Q
         const QByteArray frame = frameFor(kind, ++*sequence);
         changed = false;
         watch.painted = false;
-        if (!pty.writeMaster(frame)) {
-            std::fprintf(stderr, "write to the master failed\n");
+        if (!write(frame)) {
+            std::fprintf(stderr, "write to the line failed\n");
             break;
         }
         const auto in = Clock::now(); // the last byte is in
@@ -113,16 +119,58 @@ Samples measure(hp::PtyPair &pty, QTextEdit *display, PaintWatch &watch, const Q
     return s;
 }
 
-void report(const QString &kind, bool busy, const Samples &s)
+void report(const char *line, const QString &kind, bool busy, const Samples &s)
 {
     using hp::bench::percentile;
-    std::printf("%-6s %-7s n=%zu  text changed: median %.3f ms, p95 %.3f ms, max %.3f ms;"
+    std::printf("%-4s %-6s %-7s n=%zu  text changed: median %.3f ms, p95 %.3f ms, max %.3f ms;"
                 "  painted: median %.3f ms, p95 %.3f ms%s\n",
-                qPrintable(kind), busy ? "busy" : "waiting", s.changed.size(),
+                line, qPrintable(kind), busy ? "busy" : "waiting", s.changed.size(),
                 percentile(s.changed, 0.5), percentile(s.changed, 0.95),
                 percentile(s.changed, 1.0), percentile(s.painted, 0.5),
                 percentile(s.painted, 0.95),
                 s.timeouts ? qPrintable(QStringLiteral("  (%1 timed out)").arg(s.timeouts)) : "");
+}
+
+
+// The cases on one line; false when a frame timed out. The busy status median goes to *median.
+bool run(const char *line, const QString &name, const Writer &write, int count, double *median)
+{
+    hp::MyForm form;
+    QStringList messages;
+    form.showMessage = [&messages](const QString &m) { messages << m; };
+    form.show();
+    form.button4_Click();
+    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(name);
+    form.btnInit_Click();
+    spin(false, [&] { return form.link().isOpen() || !form.link().isConnecting(); }, 6000);
+    if (!form.link().isOpen()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(name),
+                     qPrintable(messages.join(QLatin1Char(' '))));
+        return false;
+    }
+    form.button5_Click();
+    auto *display = form.findChild<QTextEdit *>(QStringLiteral("richTxtRx"));
+    PaintWatch watch;
+    display->viewport()->installEventFilter(&watch);
+
+    int sequence = 0;
+    // Warm up: fonts, artwork and layouts on first use.
+    measure(write, display, watch, QStringLiteral("status"), true, 50, &sequence);
+    measure(write, display, watch, QStringLiteral("menu"), true, 50, &sequence);
+
+    bool anyTimeout = false;
+    for (const bool busy : {true, false}) {
+        for (const QString &kind : {QStringLiteral("status"), QStringLiteral("menu")}) {
+            const Samples s = measure(write, display, watch, kind, busy, count, &sequence);
+            report(line, kind, busy, s);
+            anyTimeout = anyTimeout || s.timeouts > 0;
+            if (busy && kind == QLatin1String("status"))
+                *median = hp::bench::percentile(s.changed, 0.5);
+        }
+    }
+    display->viewport()->removeEventFilter(&watch);
+    form.btnInit_Click();
+    return !anyTimeout;
 }
 
 } // namespace
@@ -146,42 +194,34 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no pseudo-terminal: %s\n", qPrintable(pty.errorString()));
         return 2;
     }
-    hp::MyForm form;
-    QStringList messages;
-    form.showMessage = [&messages](const QString &m) { messages << m; };
-    form.show();
-    form.button4_Click();
-    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
-    form.btnInit_Click();
-    if (!form.link().isOpen()) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
-                     qPrintable(messages.join(QLatin1Char(' '))));
+    // The bridge's end of a loopback TCP connection: frames go out unbatched, as a bridge
+    // forwards what its serial side delivers.
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.errorString()));
         return 2;
     }
-    form.button5_Click();
-    auto *display = form.findChild<QTextEdit *>(QStringLiteral("richTxtRx"));
-    PaintWatch watch;
-    display->viewport()->installEventFilter(&watch);
-
-    int sequence = 0;
-    // Warm up: fonts, artwork and layouts on first use.
-    measure(pty, display, watch, QStringLiteral("status"), true, 50, &sequence);
-    measure(pty, display, watch, QStringLiteral("menu"), true, 50, &sequence);
+    QTcpSocket *bridge = nullptr;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        bridge = server.nextPendingConnection();
+        bridge->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    });
 
     hp::bench::printMachine();
-    std::printf("last byte written to the master -> richTxtRx text changed / viewport painted\n");
-    double statusBusyMedian = 0;
-    bool anyTimeout = false;
-    for (const bool busy : {true, false}) {
-        for (const QString &kind : {QStringLiteral("status"), QStringLiteral("menu")}) {
-            const Samples s = measure(pty, display, watch, kind, busy, count, &sequence);
-            report(kind, busy, s);
-            anyTimeout = anyTimeout || s.timeouts > 0;
-            if (busy && kind == QLatin1String("status"))
-                statusBusyMedian = hp::bench::percentile(s.changed, 0.5);
-        }
-    }
-    std::printf("target: median under 1 ms (status screens, busy loop): %.3f ms, %s\n",
-                statusBusyMedian, hp::bench::verdict(statusBusyMedian < 1.0 && !anyTimeout));
-    return anyTimeout ? 1 : 0;
+    std::printf("last byte written to the line -> richTxtRx text changed / viewport painted\n");
+    double ptyMedian = 0, tcpMedian = 0;
+    const bool ptyOk = run("pty", pty.slavePath(),
+                           [&](const QByteArray &f) { return pty.writeMaster(f); }, count, &ptyMedian);
+    const bool tcpOk = run("tcp", hp::tcpName(QStringLiteral("127.0.0.1"), server.serverPort()),
+                           [&](const QByteArray &f) {
+                               // write() only queues; flush() hands the bytes to the system.
+                               return bridge && bridge->write(f) == f.size() && bridge->flush()
+                                   && bridge->bytesToWrite() == 0;
+                           },
+                           count, &tcpMedian);
+    std::printf("target: median under 1 ms (status screens, busy loop): pty %.3f ms, %s; "
+                "tcp %.3f ms, %s\n",
+                ptyMedian, hp::bench::verdict(ptyMedian < 1.0 && ptyOk), tcpMedian,
+                hp::bench::verdict(tcpMedian < 1.0 && tcpOk));
+    return ptyOk && tcpOk ? 0 : 1;
 }

@@ -345,8 +345,8 @@ void MyForm::fillPortBox()
 {
     portBox->clear();
     portBox->addItems(portNameArray);
-    if (PtyPair::supported())
-        portBox->addItem(simulatedPortName());
+    // On a pseudo-terminal or, where there are none, a loopback TCP port: always there.
+    portBox->addItem(simulatedPortName());
     portBox->setCurrentIndex(-1);
     portBox->setEditText(QString());
 }

@@ -56,6 +56,9 @@ public:
     int user_object() const { return m_userObject; }
     const std::array<int, SlotCount> &num() const { return m_num; }
     Link &link() { return *m_link; }
+    // The simulated mount behind a loopback TCP port even where pseudo-terminals exist, as it
+    // runs where they do not.
+    void setSimulatedMountOverTcp(bool on) { m_simOverTcp = on; }
     QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
     QFrame *entryPanel(EntryPanel p) const;
 
@@ -149,6 +152,7 @@ private:
     std::unique_ptr<Link> m_link = std::make_unique<AnyLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
+    bool m_simOverTcp = false;
 
     // Controls, by their names.
     QFrame *panel1 = nullptr;

@@ -1,8 +1,11 @@
-// The simulated mount behind the last entry of the port list: a controller on a
-// pseudo-terminal inside the program, opened through the normal serial path.
+// The simulated mount behind the last entry of the port list: a controller inside the program
+// on a pseudo-terminal, opened through the normal serial path, or where there are none on a
+// loopback TCP port, opened as a network bridge.
 #include "app/myform.h"
 
 #include "sim/simulatedmount.h"
+
+#include <QHostAddress>
 
 namespace hp {
 
@@ -10,6 +13,8 @@ bool MyForm::startSimulatedMount(QString *error)
 {
     stopSimulatedMount();
     m_sim = std::make_unique<SimulatedMount>();
+    if (m_simOverTcp || !PtyPair::supported())
+        m_sim->setListenAddress(QHostAddress(QHostAddress::LocalHost), 0);
     // Frames reach the window in pieces, as from a cable.
     m_sim->setPaced(true);
     if (!m_sim->start(error)) {
