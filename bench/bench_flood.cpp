@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     form.showMessage = [&messages](const QString &m) { messages << m; };
     form.show();
     qint64 bytesIn = 0, reads = 0;
-    QObject::connect(&form.serialLink(), &hp::SerialLink::bytesReceived, &form,
+    QObject::connect(&form.link(), &hp::Link::bytesReceived, &form,
                      [&](const QByteArray &b) {
                          bytesIn += b.size();
                          ++reads;
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
     form.button4_Click();
     form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(device);
     form.btnInit_Click();
-    if (!form.serialLink().isOpen()) {
+    if (!form.link().isOpen()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device),
                      qPrintable(messages.join(QLatin1Char(' '))));
         sim.kill();

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace hp {
@@ -111,8 +112,8 @@ QString MyForm::simulatedPortName()
     return tr("Simulated mount");
 }
 
-MyForm::MyForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+MyForm::MyForm(Settings *settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings),
       m_receiver([this](const ReceivedFrame &frame) { onFrame(frame); })
 {
     setObjectName(QStringLiteral("MyForm"));
@@ -134,8 +135,8 @@ MyForm::MyForm(QWidget *parent)
     portNameArray = SerialLink::portNames();
     fillPortBox();
 
-    connect(&m_serial, &SerialLink::bytesReceived, this, &MyForm::receiveBytes);
-    connect(&m_serial, &SerialLink::deviceLost, this, &MyForm::onDeviceLost);
+    connect(m_link.get(), &Link::bytesReceived, this, &MyForm::receiveBytes);
+    connect(m_link.get(), &Link::deviceLost, this, &MyForm::onDeviceLost);
 
     label14->setText(QString());
     removeEntryPanels();
@@ -146,6 +147,7 @@ MyForm::MyForm(QWidget *parent)
     lblAbout1->hide();
     lblAbout2->hide();
     linkLabel1->hide();
+    m_setupOptions->hide();
     m_num.fill(0);
 
     qApp->installEventFilter(this);
@@ -155,7 +157,7 @@ MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
     QString ignored;
-    m_serial.close(&ignored);
+    m_link->close(&ignored);
     stopSimulatedMount();
 }
 
@@ -319,6 +321,20 @@ void MyForm::buildSetupAndAbout()
     linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, link,
                        QColor(135, 206, 250));
     lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, text, Qt::white);
+
+    m_setupOptions = named<QWidget>(this, "setupOptions");
+    m_setupOptions->setGeometry(194, 150, 555, 430);
+    auto *rows = new QVBoxLayout(m_setupOptions);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    rows->addStretch(1);
+}
+
+void MyForm::addSetupRow(QWidget *row)
+{
+    auto *rows = static_cast<QVBoxLayout *>(m_setupOptions->layout());
+    // Above the closing stretch, in the order added.
+    rows->insertWidget(rows->count() - 1, row);
 }
 
 void MyForm::fillPortBox()
@@ -366,9 +382,9 @@ void MyForm::btnRefresh_Click()
 
 void MyForm::btnInit_Click()
 {
-    if (m_serial.isOpen()) {
+    if (m_link->isOpen()) {
         QString error;
-        if (!m_serial.close(&error)) {
+        if (!m_link->close(&error)) {
             message(error);
             return;
         }
@@ -389,7 +405,7 @@ void MyForm::btnInit_Click()
         }
         name = simulatedDevicePath();
     }
-    if (!m_serial.open(name, &error)) {
+    if (!m_link->open(name, &error)) {
         stopSimulatedMount();
         message(error);
         return;
@@ -399,6 +415,7 @@ void MyForm::btnInit_Click()
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
+    m_setupOptions->hide();
     place(pnlTxtBox);
     setCaption(label1, tr("HandPad Screen"));
     label14->setText(QString());
@@ -423,7 +440,8 @@ void MyForm::button5_Click()
     m_about = false;
     for (QWidget *w : {static_cast<QWidget *>(portBox), static_cast<QWidget *>(btnRefresh),
                        static_cast<QWidget *>(btnInit), static_cast<QWidget *>(lblAbout1),
-                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2)})
+                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2),
+                       m_setupOptions})
         w->hide();
     place(pnlTxtBox);
     setCaption(label1, tr("HandPad Screen"));
@@ -444,6 +462,8 @@ void MyForm::button4_Click()
     portBox->show();
     btnRefresh->show();
     btnInit->show();
+    m_setupOptions->show();
+    m_setupOptions->raise();
     lblAbout1->hide();
     linkLabel1->hide();
     lblAbout2->hide();
@@ -456,6 +476,7 @@ void MyForm::button3_Click()
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
+    m_setupOptions->hide();
     setKeysVisible(false);
     label14->hide();
     removeEntryPanels();
@@ -597,7 +618,7 @@ void MyForm::press(HandKey key)
         submitEntry();
         return;
     case KeyCommand::Send:
-        if (m_serial.isOpen())
+        if (m_link->isOpen())
             writeFrame(command.frame);
         return;
     }
@@ -606,7 +627,7 @@ void MyForm::press(HandKey key)
 void MyForm::writeFrame(const QByteArray &frame)
 {
     QString error;
-    if (!m_serial.write(frame, &error))
+    if (!m_link->write(frame, &error))
         message(error);
 }
 

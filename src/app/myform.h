@@ -24,6 +24,7 @@ class QTextEdit;
 
 namespace hp {
 
+class Settings;
 class SimulatedMount;
 
 // The one window: builds the widgets, turns their events into calls of the logic and applies
@@ -37,7 +38,8 @@ public:
     static constexpr int Height = 593;
     static QString simulatedPortName();
 
-    explicit MyForm(QWidget *parent = nullptr);
+    // Without settings nothing is remembered (tests).
+    explicit MyForm(Settings *settings = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
     // Shows a modal box with the text and an OK button. Tests swap it for a recorder.
@@ -47,11 +49,12 @@ public:
     // Asks for the user-object file; empty when cancelled. Tests swap it.
     std::function<QString()> chooseUserObjectFile;
 
+    Settings *settings() const { return m_settings; }
     int btnMode() const { return m_btnMode; }
     bool about() const { return m_about; }
     int user_object() const { return m_userObject; }
     const std::array<int, SlotCount> &num() const { return m_num; }
-    SerialLink &serialLink() { return m_serial; }
+    Link &link() { return *m_link; }
     QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
     QFrame *entryPanel(EntryPanel p) const;
 
@@ -80,6 +83,11 @@ public:
     void import_data();
 
     void highlight(int i, int b, bool c);
+
+    // The setup view's own options below the port row (reconnect, look, web handpad): each
+    // addition puts its row here; the rows show with the setup view only.
+    QWidget *setupOptions() const { return m_setupOptions; }
+    void addSetupRow(QWidget *row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -135,7 +143,9 @@ private:
 
     QPoint m_offset;
 
-    SerialLink m_serial;
+    Settings *m_settings = nullptr; // not owned
+
+    std::unique_ptr<Link> m_link = std::make_unique<SerialLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
 
@@ -164,6 +174,7 @@ private:
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<QFrame *, FieldCount> m_groups{};
     QStringList portNameArray;
+    QWidget *m_setupOptions = nullptr;
 };
 
 } // namespace hp

@@ -6,7 +6,7 @@
 
 namespace hp {
 
-SerialLink::SerialLink(QObject *parent) : QObject(parent)
+SerialLink::SerialLink(QObject *parent) : Link(parent)
 {
     m_port.setBaudRate(BaudRate);
     m_port.setDataBits(QSerialPort::Data8);
