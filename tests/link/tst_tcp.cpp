@@ -4,6 +4,7 @@
 #include "link/tcpaddress.h"
 #include "link/tcplink.h"
 #include "support/frames.h"
+#include "support/silentlistener.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -12,12 +13,6 @@
 #include <QTest>
 
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 using namespace hp;
 
@@ -206,34 +201,14 @@ private slots:
         QVERIFY(bridge.listen());
         const QString name = bridge.name();
         const quint16 port = bridge.server.serverPort();
-#ifdef Q_OS_UNIX
-        int silent = -1;
-        std::vector<std::unique_ptr<QTcpSocket>> queued;
-#endif
+        SilentListener silent;
         if (kind == QLatin1String("refused")) {
             bridge.server.close(); // the port is free again: nothing listens there
         } else if (kind == QLatin1String("silent")) {
-#ifdef Q_OS_UNIX
-            // A listener whose queue is full: the system drops further attempts unanswered.
+            if (!SilentListener::supported())
+                QSKIP("needs a listener with a full queue");
             bridge.server.close();
-            silent = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in at{};
-            at.sin_family = AF_INET;
-            at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            at.sin_port = htons(port);
-            QVERIFY(silent >= 0);
-            const int reuse = 1;
-            ::setsockopt(silent, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            QVERIFY(::bind(silent, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0);
-            QVERIFY(::listen(silent, 0) == 0);
-            for (int k = 0; k < 3; ++k) {
-                queued.push_back(std::make_unique<QTcpSocket>());
-                queued.back()->connectToHost(QHostAddress::LocalHost, port);
-            }
-            QTest::qWait(200);
-#else
-            QSKIP("needs a listener with a full queue");
-#endif
+            QVERIFY(silent.start(port));
         } else {
             QObject::connect(&bridge.server, &QTcpServer::newConnection, [&] {
                 bridge.server.nextPendingConnection()->close();
@@ -259,10 +234,6 @@ private slots:
         QVERIFY(reason.contains(name));
         QVERIFY(!link.isOpen());
         QVERIFY(!link.isConnecting());
-#ifdef Q_OS_UNIX
-        if (silent >= 0)
-            ::close(silent);
-#endif
     }
 
     // Pressing again while connecting gives up: no message, and the link can try again.
