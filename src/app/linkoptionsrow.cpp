@@ -60,3 +60,12 @@ void LinkOptionsRow::showTrace(bool on, const QString &file)
 }
 
 } // namespace hp
+
+namespace hp {
+
+void LinkOptionsRow::setDefaultTraceFile(const QString &file)
+{
+    m_traceFile->setPlaceholderText(file);
+}
+
+} // namespace hp

@@ -21,6 +21,8 @@ public:
     QString traceFile() const;
     // Shows the state without telling anyone (start-up, a refused file).
     void showTrace(bool on, const QString &file);
+    // Where the trace goes when no file is named.
+    void setDefaultTraceFile(const QString &file);
 
 signals:
     void reconnectToggled(bool on);

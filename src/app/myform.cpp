@@ -359,6 +359,7 @@ void MyForm::buildSetupAndAbout()
     rows->addStretch(1);
 
     m_linkOptions = new LinkOptionsRow;
+    m_linkOptions->setDefaultTraceFile(defaultTraceFile());
     addSetupRow(m_linkOptions);
 }
 
@@ -495,10 +496,14 @@ void MyForm::onDeviceLost(const QString &description)
     stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
     m_trace.event(QStringLiteral("port lost: %1").arg(description));
-    QString text = tr("The connection to the mount was lost: %1\nThe port has been closed.")
+    // The system's words for a hang-up ("No such file or directory") mislead: say what it
+    // means, and keep them in brackets for whoever troubleshoots.
+    QString text = tr("The connection to the mount was lost: the cable was pulled or the "
+                      "adapter reset (%1).\nThe port has been closed.")
                        .arg(description);
-    if (m_reconnect->isWatching())
-        text += tr("\n\nHandpad reconnects by itself when the device comes back.");
+    text += m_reconnect->isWatching()
+        ? tr("\n\nHandpad reconnects by itself when the device comes back.")
+        : tr("\n\nCheck the cable, then press \"Initialize\" in the setup view.");
     // Told from the event loop, not from inside the write or read that found the loss; the
     // watcher goes on looking while the box is up.
     QTimer::singleShot(0, this, [this, text] { message(text); });
@@ -546,10 +551,7 @@ void MyForm::stopTrace()
 
 void MyForm::setTraceSwitch(bool on, const QString &file)
 {
-    QString path = file;
-    if (path.isEmpty())
-        path = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                   .filePath(QStringLiteral("handpad-trace.txt"));
+    const QString path = file.isEmpty() ? defaultTraceFile() : file;
     const bool running = on && startTrace(path);
     if (!on)
         stopTrace();
@@ -558,6 +560,12 @@ void MyForm::setTraceSwitch(bool on, const QString &file)
         m_settings->setTraceFile(path);
         m_settings->sync();
     }
+}
+
+QString MyForm::defaultTraceFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("handpad-trace.txt"));
 }
 
 void MyForm::applyLinkOptions()

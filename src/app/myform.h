@@ -148,6 +148,7 @@ private:
     void onDeviceLost(const QString &description);
     void onReconnected(const QString &name);
     void applyLinkOptions();
+    static QString defaultTraceFile();
     void setTraceSwitch(bool on, const QString &file);
     bool startSimulatedMount(QString *error);
     void stopSimulatedMount();

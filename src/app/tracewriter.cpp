@@ -107,16 +107,34 @@ void TraceWriter::event(const QString &text)
 
 void TraceWriter::writeLine(const char *direction, const QByteArray &frame, const QString &what)
 {
-    QByteArray line = QDateTime::currentDateTime()
-                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                          .toLatin1();
+    // A status screen comes some 200 times a second: the date and time are formatted once a
+    // second, the milliseconds and the hex by hand.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now / 1000 != m_second) {
+        m_second = now / 1000;
+        m_secondText = QDateTime::fromMSecsSinceEpoch(m_second * 1000)
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                           .toLatin1();
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const int ms = int(now % 1000);
+    QByteArray &line = m_line;
+    line.clear();
+    line += m_secondText;
+    line += '.';
+    line += char('0' + ms / 100);
+    line += char('0' + ms / 10 % 10);
+    line += char('0' + ms % 10);
     line += ' ';
     line += direction;
     line += ' ';
-    if (!frame.isEmpty()) {
-        line += frame.toHex(' ').toUpper();
-        line += "  ";
+    for (const char c : frame) {
+        line += Hex[(uchar(c) >> 4) & 0xF];
+        line += Hex[uchar(c) & 0xF];
+        line += ' ';
     }
+    if (!frame.isEmpty())
+        line += ' ';
     line += what.toUtf8();
     line += '\n';
     // A full disk or a pulled stick ends the trace, not the session.
@@ -130,7 +148,8 @@ QString TraceWriter::describeIn(const QByteArray &frame, const QString &displayT
         return tr("frame not for the display");
     const char code = frame.at(2);
     QString what = QStringLiteral("screen %1 %2").arg(QChar(code), QLatin1String(screenName(code)));
-    const QString first = displayText.section(QStringLiteral("\r\n"), 0, 0).trimmed();
+    const qsizetype eol = displayText.indexOf(QLatin1Char('\r'));
+    const QString first = (eol < 0 ? displayText : displayText.left(eol)).trimmed();
     if (!first.isEmpty())
         what += QStringLiteral(": \"%1\"").arg(first);
     return what;

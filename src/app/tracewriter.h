@@ -35,6 +35,9 @@ private:
     void writeLine(const char *direction, const QByteArray &frame, const QString &what);
 
     QFile m_file;
+    qint64 m_second = -1;
+    QByteArray m_secondText; // the date and time of m_second
+    QByteArray m_line;       // kept to spare an allocation per line
 };
 
 } // namespace hp
