@@ -90,7 +90,7 @@ void stopSim(QProcess &sim)
 }
 
 // One flood over the pseudo-terminal (tcp false) or over loopback TCP.
-Outcome flood(const QString &simPath, bool tcp, int seconds)
+Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &traceFile)
 {
     Outcome out;
     const char *line = tcp ? "loopback TCP" : "pseudo-terminal";
@@ -156,6 +156,11 @@ Outcome flood(const QString &simPath, bool tcp, int seconds)
     QStringList messages;
     form.showMessage = [&messages](const QString &m) { messages << m; };
     form.show();
+    if (!traceFile.isEmpty() && !form.startTrace(traceFile)) {
+        std::fprintf(stderr, "%s\n", qPrintable(messages.join(QLatin1Char(' '))));
+        stopSim(sim);
+        return out;
+    }
     qint64 bytesIn = 0, reads = 0;
     QObject::connect(&form.link(), &hp::Link::bytesReceived, &form,
                      [&](const QByteArray &b) {
@@ -208,6 +213,8 @@ Outcome flood(const QString &simPath, bool tcp, int seconds)
 
     const qint64 framesSent = simWrote / StatusFrameBytes;
     const qint64 delivered = form.framesReceived();
+    if (form.trace().isOpen())
+        std::printf("[%s] trace on: %s\n", line, qPrintable(form.trace().path()));
     std::printf("[%s] flood for %.1f s (after 0.5 s to settle), simulator in its own process\n",
                 line, elapsed);
     std::printf(tcp ? "[%s] the connection carried %lld bytes from the simulator (%d before Handpad "
@@ -259,7 +266,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption lineOption(QStringLiteral("line"),
                                         QStringLiteral("pty, tcp or both (default both)."),
                                         QStringLiteral("LINE"), QStringLiteral("both"));
-    parser.addOptions({secondsOption, simOption, lineOption});
+    const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                         QStringLiteral("Trace the line to FILE meanwhile."),
+                                         QStringLiteral("FILE"));
+    parser.addOptions({secondsOption, simOption, lineOption, traceOption});
     parser.process(app);
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
     const QString which = parser.value(lineOption);
@@ -269,7 +279,7 @@ int main(int argc, char *argv[])
     for (const bool tcp : {false, true}) {
         if (which != QLatin1String("both") && which != QLatin1String(tcp ? "tcp" : "pty"))
             continue;
-        const Outcome o = flood(parser.value(simOption), tcp, seconds);
+        const Outcome o = flood(parser.value(simOption), tcp, seconds, parser.value(traceOption));
         allMet = allMet && o.ran && o.noLoss;
     }
     std::printf("(the simulators themselves: %.3f s CPU over their whole runs)\n",
