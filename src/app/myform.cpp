@@ -8,6 +8,7 @@
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
+#include "link/linkfactory.h"
 #include "link/reconnectwatcher.h"
 #include "screen/decoders.h"
 #include "sim/simulatedmount.h"
@@ -151,6 +152,8 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     connect(m_reconnect.get(), &ReconnectWatcher::reconnected, this, &MyForm::onReconnected);
     connect(m_link.get(), &Link::bytesReceived, this, &MyForm::receiveBytes);
     connect(m_link.get(), &Link::deviceLost, this, &MyForm::onDeviceLost);
+    connect(m_link.get(), &Link::opened, this, &MyForm::onLinkOpened);
+    connect(m_link.get(), &Link::openFailed, this, &MyForm::onLinkOpenFailed);
     m_returnNote.setSingleShot(true);
     m_returnNote.setInterval(ReturnNoteMs);
     connect(&m_returnNote, &QTimer::timeout, this, [this] {
@@ -383,6 +386,11 @@ void MyForm::fillPortBox()
         tip.removeAll(QString());
         portBox->setItemData(row, tip.join(QLatin1Char('\n')), Qt::ToolTipRole);
     }
+    // Network bridges that opened before, newest first.
+    if (m_settings)
+        for (const QString &name : m_settings->recentPorts())
+            if (portBox->findText(name) < 0)
+                portBox->addItem(name);
     // On a pseudo-terminal or, where there are none, a loopback TCP port: always there.
     portBox->addItem(simulatedPortName());
     portBox->setCurrentIndex(-1);
@@ -423,6 +431,16 @@ void MyForm::btnRefresh_Click()
 
 void MyForm::btnInit_Click()
 {
+    if (m_opening) {
+        // Pressed again while connecting: give up, quietly.
+        QString ignored;
+        m_link->close(&ignored);
+        m_trace.event(QStringLiteral("gave up connecting to %1").arg(m_opening->name));
+        m_opening.reset();
+        stopSimulatedMount();
+        btnInit->setText(tr("Initalize"));
+        return;
+    }
     if (m_link->isOpen()) {
         QString error;
         if (!m_link->close(&error)) {
@@ -440,6 +458,12 @@ void MyForm::btnInit_Click()
         message(tr("Please Select the port first."));
         return;
     }
+    // A reconnection under way gives way to the user's choice.
+    m_reconnect->forget();
+    if (m_link->isConnecting()) {
+        QString ignored;
+        m_link->close(&ignored);
+    }
     QString error;
     const QString asNamed = name;
     const bool simulated = name == simulatedPortName();
@@ -450,26 +474,44 @@ void MyForm::btnInit_Click()
         }
         name = simulatedDevicePath();
     }
+    // The link tells opened() (onLinkOpened) at once or once its far side answers.
+    m_opening = Opening{name, asNamed, simulated};
     if (!m_link->open(name, &error)) {
+        m_opening.reset();
         stopSimulatedMount();
         m_trace.event(QStringLiteral("port %1 did not open: %2")
                           .arg(name, error.section(QLatin1Char('\n'), 0, 0)));
         message(error);
         return;
     }
+    if (m_opening) {
+        btnInit->setText(tr("Connecting..."));
+        m_trace.event(QStringLiteral("connecting to %1").arg(name));
+    }
+}
+
+void MyForm::onLinkOpened()
+{
+    if (!m_opening)
+        return; // the reconnect watcher's: onReconnected tells
+    const Opening o = *m_opening;
+    m_opening.reset();
     btnInit->setText(tr("Close"));
     // The simulated mount goes with its port: nothing to wait for after a loss.
-    const QString stable = simulated ? QString() : portlist::stableNameFor(name);
-    if (simulated)
+    const bool network = linkKindFor(o.name) == LinkKind::Tcp;
+    const QString stable = o.simulated || network ? QString() : portlist::stableNameFor(o.name);
+    if (o.simulated)
         m_reconnect->forget();
     else
-        m_reconnect->opened(name, stable);
-    m_trace.event(stable.isEmpty() || stable == portlist::devicePath(name)
-                      ? QStringLiteral("port opened %1").arg(name)
-                      : QStringLiteral("port opened %1 (%2)").arg(name, stable));
+        m_reconnect->opened(o.name, stable);
+    m_trace.event(stable.isEmpty() || stable == portlist::devicePath(o.name)
+                      ? QStringLiteral("port opened %1").arg(o.name)
+                      : QStringLiteral("port opened %1 (%2)").arg(o.name, stable));
     if (m_settings) {
-        m_settings->setLastPort(asNamed);
+        m_settings->setLastPort(o.asNamed);
         m_settings->setLastStablePort(stable);
+        if (network)
+            rememberRecentPort(o.asNamed);
         m_settings->sync();
     }
 
@@ -486,20 +528,58 @@ void MyForm::btnInit_Click()
     removeEntryPanels();
 }
 
+void MyForm::onLinkOpenFailed(const QString &reason)
+{
+    if (!m_opening)
+        return; // a reconnection attempt: the watcher tries again by itself
+    m_trace.event(QStringLiteral("port %1 did not open: %2")
+                      .arg(m_opening->name, reason.section(QLatin1Char('\n'), 0, 0)));
+    m_opening.reset();
+    stopSimulatedMount();
+    btnInit->setText(tr("Initalize"));
+    message(reason);
+}
+
+void MyForm::rememberRecentPort(const QString &name)
+{
+    QStringList recent = m_settings->recentPorts();
+    recent.removeAll(name);
+    recent.prepend(name);
+    m_settings->setRecentPorts(recent);
+    // In the drop-down from now on, above the simulated mount.
+    if (portBox->findText(name) < 0) {
+        const QString typed = portBox->currentText();
+        const int simulatedRow = portBox->findText(simulatedPortName());
+        portBox->insertItem(simulatedRow < 0 ? portBox->count() : simulatedRow, name);
+        portBox->setEditText(typed);
+    }
+}
+
 void MyForm::onDeviceLost(const QString &description)
 {
     ++m_losses;
     stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
     m_trace.event(QStringLiteral("port lost: %1").arg(description));
-    // The system's words for a hang-up ("No such file or directory") mislead: say what it
-    // means, and keep them in brackets for whoever troubleshoots.
-    QString text = tr("The connection to the mount was lost: the cable was pulled or the "
-                      "adapter reset (%1).\nThe port has been closed.")
-                       .arg(description);
-    text += m_reconnect->isWatching()
-        ? tr("\n\nHandpad reconnects by itself when the device comes back.")
-        : tr("\n\nCheck the cable, then press \"Initialize\" in the setup view.");
+    QString text;
+    if (linkKindFor(m_link->portName()) == LinkKind::Tcp) {
+        // The network link says in full what happened.
+        text = tr("The connection to the mount was lost: %1\nThe connection has been closed.")
+                   .arg(description);
+        text += m_reconnect->isWatching()
+            ? tr("\n\nHandpad tries to connect again every few seconds.")
+            : tr("\n\nCheck the bridge and the network, then press \"Initialize\" in the setup "
+                 "view.");
+    } else {
+        // The system's words for a hang-up ("No such file or directory") mislead: say what it
+        // means, and keep them in brackets for whoever troubleshoots.
+        text = tr("The connection to the mount was lost: the cable was pulled or the "
+                  "adapter reset (%1).\nThe port has been closed.")
+                   .arg(description);
+        text += m_reconnect->isWatching()
+            ? tr("\n\nHandpad reconnects by itself when the device comes back.")
+            : tr("\n\nCheck the cable, then press \"Initialize\" in the setup view.");
+    }
     // Told from the event loop, not from inside the write or read that found the loss; the
     // watcher goes on looking while the box is up.
     QTimer::singleShot(0, this, [this, text] { message(text); });

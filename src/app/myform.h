@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -151,6 +152,9 @@ private:
     QString simulatedDevicePath() const;
     void onDeviceLost(const QString &description);
     void onReconnected(const QString &name);
+    void onLinkOpened();
+    void onLinkOpenFailed(const QString &reason);
+    void rememberRecentPort(const QString &name);
     void applyLinkOptions();
     static QString defaultTraceFile();
     void setTraceSwitch(bool on, const QString &file);
@@ -175,6 +179,13 @@ private:
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
     bool m_simOverTcp = false;
+    // The user's opening while the link connects: what was asked, and by which name.
+    struct Opening {
+        QString name;    // as opened
+        QString asNamed; // as chosen in the port box
+        bool simulated = false;
+    };
+    std::optional<Opening> m_opening;
     std::unique_ptr<ReconnectWatcher> m_reconnect;
     TraceWriter m_trace;
     int m_losses = 0; // losses told so far: a write that fails by one is not told again

@@ -2,6 +2,7 @@
 
 #include "link/link.h"
 #include "link/portlist.h"
+#include "link/tcpaddress.h"
 
 #include <QFileInfo>
 
@@ -9,9 +10,16 @@ namespace hp {
 
 ReconnectWatcher::ReconnectWatcher(Link *link, QObject *parent) : QObject(parent), m_link(link)
 {
-    m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &ReconnectWatcher::tryAgain);
     connect(m_link, &Link::deviceLost, this, &ReconnectWatcher::onLost);
+    connect(m_link, &Link::opened, this, &ReconnectWatcher::onOpened);
+    // A failed attempt is no news: the next tick tries again.
+    connect(m_link, &Link::openFailed, this, [this] { m_attempting = false; });
+}
+
+void ReconnectWatcher::startTimer()
+{
+    m_timer.start(isTcpName(m_target) ? m_networkIntervalMs : m_intervalMs);
 }
 
 void ReconnectWatcher::setEnabled(bool on)
@@ -20,7 +28,7 @@ void ReconnectWatcher::setEnabled(bool on)
     if (!on)
         m_timer.stop();
     else if (!m_target.isEmpty() && !m_link->isOpen())
-        m_timer.start();
+        startTimer();
 }
 
 void ReconnectWatcher::opened(const QString &name, const QString &target)
@@ -33,17 +41,30 @@ void ReconnectWatcher::forget()
 {
     m_timer.stop();
     m_target.clear();
+    m_attempting = false;
 }
 
 void ReconnectWatcher::onLost()
 {
+    m_attempting = false;
     if (m_enabled && !m_target.isEmpty())
-        m_timer.start();
+        startTimer();
 }
 
 bool ReconnectWatcher::deviceBack(const QString &target) const
 {
+    if (isTcpName(target))
+        return true;
     return QFileInfo::exists(portlist::devicePath(target));
+}
+
+void ReconnectWatcher::onOpened()
+{
+    if (!m_attempting)
+        return; // the user's own opening
+    m_attempting = false;
+    m_timer.stop();
+    emit reconnected(m_target);
 }
 
 void ReconnectWatcher::tryAgain()
@@ -52,15 +73,14 @@ void ReconnectWatcher::tryAgain()
         m_timer.stop();
         return;
     }
-    if (!deviceBack(m_target))
+    if (m_link->isConnecting() || !deviceBack(m_target))
         return;
     // A node that has just appeared may not be ready (permissions still being set): the next
-    // tick tries again, without a word.
+    // tick tries again, without a word. opened() tells of success, at once or later.
+    m_attempting = true;
     QString ignored;
     if (!m_link->open(m_target, &ignored))
-        return;
-    m_timer.stop();
-    emit reconnected(m_target);
+        m_attempting = false;
 }
 
 } // namespace hp

@@ -10,20 +10,23 @@ class Link;
 
 // Brings a lost line back by itself: after the link reports the device lost, it looks for the
 // same device about once a second and reopens it by the name it was opened by (its stable name
-// where it has one). Nothing is sent on reopening. It watches only after a loss: never while
-// the line is open, and not after the user's own close.
+// where it has one). A network bridge can only be asked by connecting, so for one it tries every
+// few seconds, one attempt at a time. Nothing is sent on reopening. It watches only after a
+// loss: never while the line is open, and not after the user's own close.
 class ReconnectWatcher : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int IntervalMs = 1000;
+    static constexpr int NetworkIntervalMs = 3000;
 
     explicit ReconnectWatcher(Link *link, QObject *parent = nullptr);
 
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
-    void setInterval(int ms) { m_timer.setInterval(ms); }
+    // Both intervals, for tests.
+    void setInterval(int ms) { m_intervalMs = m_networkIntervalMs = ms; }
 
     // The line was opened by name; target is what to reopen after a loss (empty: name).
     void opened(const QString &name, const QString &target = QString());
@@ -44,11 +47,16 @@ protected:
 private:
     void onLost();
     void tryAgain();
+    void onOpened();
+    void startTimer();
 
     Link *m_link;
     QTimer m_timer;
     QString m_target;
     bool m_enabled = true;
+    bool m_attempting = false; // an opening of ours is under way
+    int m_intervalMs = IntervalMs;
+    int m_networkIntervalMs = NetworkIntervalMs;
 };
 
 } // namespace hp
