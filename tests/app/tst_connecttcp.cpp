@@ -138,7 +138,7 @@ private slots:
         for (const QString &p : phrases)
             QVERIFY2(fx.messages.first().contains(p), qPrintable(fx.messages.first()));
         // Back as before the press ("Initialize" at first, the system's "Initalize" after a try).
-        QVERIFY2(buttonText(fx).startsWith(QLatin1String("Initi")) || buttonText(fx) == "Initalize",
+        QVERIFY2(buttonText(fx) == "Initialize" || buttonText(fx) == "Initalize",
                  qPrintable(buttonText(fx)));
         QVERIFY(!fx.form->link().isOpen());
         QVERIFY(!fx.form->link().isConnecting());
