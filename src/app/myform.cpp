@@ -519,8 +519,10 @@ void MyForm::removeEntryPanels()
 
 void MyForm::onFrame(const ReceivedFrame &frame)
 {
-    if (const auto update = decodeScreen(frame))
+    if (const auto update = decodeScreen(frame)) {
         applyScreen(*update);
+        emit screenApplied(*update);
+    }
 }
 
 void MyForm::setSlewPicture(int direction)
@@ -626,6 +628,14 @@ void MyForm::press(HandKey key)
             writeFrame(command.frame);
         return;
     }
+}
+
+bool MyForm::pressKey(HandKey key)
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    press(key);
+    return true;
 }
 
 void MyForm::writeFrame(const QByteArray &frame)
