@@ -1,6 +1,7 @@
 #include "app/myform.h"
 
 #include "app/artwork.h"
+#include "app/fonts.h"
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
@@ -38,20 +39,8 @@ QString rgb(const QColor &c)
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QFont sansBold(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QFont sans(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
+using Fonts::sans;
+using Fonts::sansBold;
 
 template <typename T>
 T *named(QWidget *parent, const char *name)
@@ -97,6 +86,13 @@ QPushButton *arrowButton(QWidget *parent, const char *name, QRect geometry, cons
     return b;
 }
 
+// A caption sized to its text, so the plate behind it centres on the text.
+void setCaption(QLabel *l, const QString &text)
+{
+    l->setText(text);
+    l->adjustSize();
+}
+
 // Placing a panel adds it behind all other controls; removing takes it off the window.
 void place(QWidget *w)
 {
@@ -124,6 +120,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     setWindowTitle(tr("Handpad"));
     setWindowIcon(Artwork::icon());
     setFixedSize(Width, Height);
+    setCursor(Qt::ArrowCursor);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, WindowGrey);
@@ -202,7 +199,6 @@ void MyForm::buildTopStrip()
     connect(button3, &QPushButton::clicked, this, &MyForm::button3_Click);
 
     lblExitApp = label(panel1, "lblExitApp", QStringLiteral("X"), 740, 0, sans(13.8), AccentGreen);
-    lblExitApp->setCursor(Qt::PointingHandCursor);
 }
 
 void MyForm::buildStatusColumn()
@@ -261,7 +257,11 @@ void MyForm::buildStatusColumn()
 void MyForm::buildHandpadView()
 {
     label1 = label(this, "label1", tr("HandPad Screen"), 170, 62, sansBold(12), Qt::white);
-    label1->setMinimumWidth(160);
+    // The grey plate centred behind the caption, clipped to the caption's own size.
+    label1->setStyleSheet(label1->styleSheet()
+                          + QStringLiteral("background-image:url(:/plate-grey.svg);"
+                                           "background-position:center;"
+                                           "background-repeat:no-repeat;"));
 
     pnlTxtBox = named<QFrame>(this, "pnlTxtBox");
     pnlTxtBox->setGeometry(174, 87, 387, 144);
@@ -275,10 +275,7 @@ void MyForm::buildHandpadView()
     richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
     richTxtRx->setWordWrapMode(QTextOption::WordWrap);
     richTxtRx->setAcceptRichText(false);
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(16.8);
-    richTxtRx->setFont(mono);
+    richTxtRx->setFont(Fonts::mono(16.8));
     QPalette p = richTxtRx->palette();
     p.setColor(QPalette::Base, ColumnGrey);
     p.setColor(QPalette::Text, Qt::white);
@@ -317,14 +314,13 @@ void MyForm::buildSetupAndAbout()
     connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
     connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
 
-    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, font(), Qt::white);
-    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, font(),
-                       QColor(135, 206, 250));
-    QFont link = font();
+    const QFont text = sans(Fonts::InterfacePoints);
+    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, text, Qt::white);
+    QFont link = text;
     link.setUnderline(true);
-    linkLabel1->setFont(link);
-    linkLabel1->adjustSize();
-    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, font(), Qt::white);
+    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, link,
+                       QColor(135, 206, 250));
+    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, text, Qt::white);
 
     m_setupOptions = named<QWidget>(this, "setupOptions");
     m_setupOptions->setGeometry(194, 150, 555, 430);
@@ -421,7 +417,7 @@ void MyForm::btnInit_Click()
     btnInit->hide();
     m_setupOptions->hide();
     place(pnlTxtBox);
-    label1->setText(tr("HandPad Screen"));
+    setCaption(label1, tr("HandPad Screen"));
     label14->setText(QString());
     label14->show();
     m_about = false;
@@ -448,7 +444,7 @@ void MyForm::button5_Click()
                        m_setupOptions})
         w->hide();
     place(pnlTxtBox);
-    label1->setText(tr("HandPad Screen"));
+    setCaption(label1, tr("HandPad Screen"));
     setKeysVisible(true);
     label14->show();
     if (QFrame *panel = entryPanel(panelOfMode(m_btnMode)))
@@ -459,7 +455,7 @@ void MyForm::button4_Click()
 {
     m_about = true;
     removePanel(pnlTxtBox);
-    label1->setText(tr("Serial Port Setup"));
+    setCaption(label1, tr("Serial Port Setup"));
     label14->hide();
     removeEntryPanels();
     setKeysVisible(false);
@@ -484,7 +480,7 @@ void MyForm::button3_Click()
     setKeysVisible(false);
     label14->hide();
     removeEntryPanels();
-    label1->setText(tr("About"));
+    setCaption(label1, tr("About"));
     lblAbout1->show();
     linkLabel1->show();
     lblAbout2->show();
@@ -759,7 +755,8 @@ bool MyForm::eventFilter(QObject *watched, QEvent *event)
 void MyForm::showMessageBox(const QString &text)
 {
     QMessageBox box(this);
-    box.setWindowTitle(QString());
+    // No title of our own. An empty one would make the platform show the program's name there.
+    box.setWindowTitle(QStringLiteral(" "));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

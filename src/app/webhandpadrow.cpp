@@ -1,5 +1,6 @@
 #include "app/webhandpadrow.h"
 
+#include "app/fonts.h"
 #include "app/settings.h"
 #include "web/webhandpad.h"
 
@@ -27,6 +28,7 @@ WebHandpadRow::WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *paren
 {
     setObjectName(QStringLiteral("webHandpadRow"));
     setStyleSheet(RowStyle);
+    setFont(Fonts::sans(9));
     m_switch = new QCheckBox(tr("Web handpad on"), this);
     m_switch->setObjectName(QStringLiteral("chkServe"));
     m_address = new QLineEdit(this);
