@@ -8,6 +8,7 @@
 #include "webclient.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +248,27 @@ private slots:
         QCOMPARE(fx.keysWritten(4), keyFrame('z'));
         a.key("btnLeft");
         QCOMPARE(fx.keysWritten(4), keyFrame('1'));
+    }
+
+    // While a message box is up in the window its own keys cannot be pressed, and neither can
+    // the page's: the page is told why instead.
+    void keysWaitForAnOpenMessageBox()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        QDialog box(fx.form.get());
+        box.setModal(true);
+        box.show();
+        QVERIFY(QApplication::activeModalWidget() == &box);
+        page.key("btnUp");
+        QVERIFY(page.next("notice").value("text").toString().contains("message"));
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        box.close();
+        page.key("btnUp");
+        QCOMPARE(fx.keysWritten(4), keyFrame('q'));
     }
 
     // Bad messages from an admitted page are dropped, told as dropped, and change nothing: the
