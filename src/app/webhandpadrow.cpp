@@ -56,9 +56,10 @@ WebHandpadRow::WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *paren
     QString address = m_settings ? m_settings->serveAddress() : QString();
     if (m_web->isServing()) {
         const ServeAddress a = m_web->address();
+        const bool v6 = a.host.protocol() == QAbstractSocket::IPv6Protocol;
         address = a.host == QHostAddress(QHostAddress::LocalHost)
                       ? QString::number(a.port)
-                      : QStringLiteral("%1:%2").arg(a.host.toString()).arg(a.port);
+                      : QString::fromLatin1(v6 ? "[%1]:%2" : "%1:%2").arg(a.host.toString()).arg(a.port);
     }
     m_address->setText(address.isEmpty() ? QString::number(WebHandpad::DefaultPort) : address);
     m_switch->setChecked(m_web->isServing());
