@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(command.errorOutput), stderr);
         return command.exitCode;
     }
+    const hp::Options &options = command.options;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Handpad"));
@@ -29,5 +30,9 @@ int main(int argc, char *argv[])
     hp::MyForm window(&settings);
     hp::attachWebHandpad(window, web, command.options);
     window.show();
+    if (!options.trace.isEmpty())
+        window.startTrace(options.trace);
+    if (!options.port.isEmpty())
+        window.openAtStart(options.port);
     return QApplication::exec();
 }

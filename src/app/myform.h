@@ -2,12 +2,15 @@
 
 #include "entry/fields.h"
 #include "keys/keycommands.h"
+#include "app/tracewriter.h"
 #include "link/framereceiver.h"
+#include "link/portlist.h"
 #include "link/pty.h"
 #include "link/seriallink.h"
 #include "screen/screenupdate.h"
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +27,8 @@ class QTextEdit;
 
 namespace hp {
 
+class LinkOptionsRow;
+class ReconnectWatcher;
 class Settings;
 class SimulatedMount;
 
@@ -48,6 +53,21 @@ public:
     void showMessageBox(const QString &text);
     // Asks for the user-object file; empty when cancelled. Tests swap it.
     std::function<QString()> chooseUserObjectFile;
+    // The serial ports present now. Tests swap it.
+    std::function<QList<PortEntry>()> listPorts = [] { return portlist::ports(); };
+
+    // Opens the named port as "Initialize" would (the command line's --port).
+    void openAtStart(const QString &name);
+    // Appends a trace of the line to path for this run; a file that cannot be opened is told
+    // once and the program runs on without a trace.
+    bool startTrace(const QString &path);
+    void stopTrace();
+    const TraceWriter &trace() const { return m_trace; }
+    // A line in the trace from another part of the program (the web handpad), when tracing.
+    void traceEvent(const QString &text) { m_trace.event(text); }
+    ReconnectWatcher &reconnectWatcher() { return *m_reconnect; }
+    // How long the view caption tells of a connection that came back by itself.
+    static constexpr int ReturnNoteMs = 4000;
 
     Settings *settings() const { return m_settings; }
     int btnMode() const { return m_btnMode; }
@@ -135,6 +155,10 @@ private:
     QString askUserObjectFile();
     QString simulatedDevicePath() const;
     void onDeviceLost(const QString &description);
+    void onReconnected(const QString &name);
+    void applyLinkOptions();
+    static QString defaultTraceFile();
+    void setTraceSwitch(bool on, const QString &file);
     bool startSimulatedMount(QString *error);
     void stopSimulatedMount();
     void message(const QString &text);
@@ -155,6 +179,11 @@ private:
     std::unique_ptr<Link> m_link = std::make_unique<SerialLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
+    std::unique_ptr<ReconnectWatcher> m_reconnect;
+    TraceWriter m_trace;
+    int m_losses = 0; // losses told so far: a write that fails by one is not told again
+    QTimer m_returnNote;
+    QString m_captionBeforeNote;
 
     // Controls, by their names.
     QFrame *panel1 = nullptr;
@@ -182,6 +211,7 @@ private:
     std::array<QFrame *, FieldCount> m_groups{};
     QStringList portNameArray;
     QWidget *m_setupOptions = nullptr;
+    LinkOptionsRow *m_linkOptions = nullptr;
 };
 
 } // namespace hp

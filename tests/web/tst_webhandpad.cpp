@@ -278,6 +278,9 @@ private slots:
         WebFixture fx;
         QVERIFY(fx.start());
         QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
+        QTemporaryDir dir;
+        const QString tracePath = dir.filePath("trace.txt");
+        QVERIFY(fx.form->startTrace(tracePath));
         WebClient page;
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
         QSignalSpy dropped(fx.web.get(), &WebHandpad::messageDropped);
@@ -297,6 +300,14 @@ private slots:
         QCOMPARE(page.socket.state(), QAbstractSocket::ConnectedState);
         page.key("btnDown");
         QCOMPARE(fx.keysWritten(4), keyFrame('z'));
+        // Each one is in the trace, without what it held.
+        fx.form->stopTrace();
+        QFile trace(tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QByteArray traced = trace.readAll();
+        QCOMPARE(traced.count("web handpad: dropped"), bad.size() + 1);
+        QVERIFY(!traced.contains(Code.toLatin1()));
+        QVERIFY(!traced.contains("btnNowhere"));
     }
 
     // A message larger than any the page sends is refused by the socket itself.
