@@ -14,12 +14,10 @@ namespace hp {
 
 namespace {
 
+// As the other setup rows.
 const QString RowStyle = QStringLiteral(
-    "QCheckBox,QLabel{color:rgb(255,255,225);background:transparent;}"
-    "QCheckBox::indicator{width:13px;height:13px;border:1px solid rgb(160,160,155);"
-    "background:rgb(25,25,25);}"
-    "QCheckBox::indicator:checked{background:rgb(121,151,63);}"
-    "QLineEdit{color:white;background:rgb(25,25,25);border:1px solid rgb(95,95,93);padding:2px;}");
+    "QCheckBox{color:white;} QLabel{color:white;background:transparent;}"
+    "QLineEdit{color:white;background:rgb(25,25,25);}");
 
 } // namespace
 
