@@ -398,6 +398,8 @@ void MyForm::btnInit_Click()
         message(error);
         return;
     }
+    // Half a frame from the last connection must not take the first bytes of this one as its end.
+    m_receiver.reset();
     btnInit->setText(tr("Close"));
 
     portBox->hide();
