@@ -62,7 +62,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption simOption(QStringLiteral("sim"),
                                        QStringLiteral("The handpad-sim program."),
                                        QStringLiteral("PATH"), QStringLiteral(HANDPAD_SIM_PATH));
-    parser.addOptions({secondsOption, simOption});
+    const QCommandLineOption dataOption(
+            QStringLiteral("data"),
+            QStringLiteral("Write one line a second (s, CPU %, frames/s) to FILE."),
+            QStringLiteral("FILE"));
+    parser.addOptions({secondsOption, simOption, dataOption});
     parser.process(app);
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
 
@@ -141,7 +145,24 @@ int main(int argc, char *argv[])
     const double cpu0 = hp::bench::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    runFor(seconds * 1000);
+    // Second by second, so that the CPU over time can be plotted.
+    QByteArray perSecond;
+    double cpuMark = cpu0;
+    qint64 framesMark = frames0;
+    for (int second = 1; second <= seconds; ++second) {
+        runFor(int(second * 1000 - wall.elapsed()));
+        const double cpuNow = hp::bench::cpuSeconds();
+        perSecond += QByteArray::number(double(wall.nsecsElapsed()) / 1e9, 'f', 3) + ' '
+                + QByteArray::number(100.0 * (cpuNow - cpuMark), 'f', 2) + ' '
+                + QByteArray::number(form.framesReceived() - framesMark) + '\n';
+        cpuMark = cpuNow;
+        framesMark = form.framesReceived();
+    }
+    if (parser.isSet(dataOption)) {
+        QFile data(parser.value(dataOption));
+        if (data.open(QIODevice::WriteOnly))
+            data.write(perSecond);
+    }
     const double cpu = hp::bench::cpuSeconds() - cpu0;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     const qint64 frames = form.framesReceived() - frames0;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFile>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -137,7 +138,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption samplesOption(QStringLiteral("samples"),
                                            QStringLiteral("Samples per case (default 1000)."),
                                            QStringLiteral("N"), QStringLiteral("1000"));
-    parser.addOptions({samplesOption});
+    const QCommandLineOption dataOption(
+            QStringLiteral("data-dir"),
+            QStringLiteral("Write every sample (ms) of each case to DIR/latency-CASE.dat."),
+            QStringLiteral("DIR"));
+    parser.addOptions({samplesOption, dataOption});
     parser.process(app);
     const int count = std::max(1, parser.value(samplesOption).toInt());
 
@@ -176,6 +181,16 @@ int main(int argc, char *argv[])
         for (const QString &kind : {QStringLiteral("status"), QStringLiteral("menu")}) {
             const Samples s = measure(pty, display, watch, kind, busy, count, &sequence);
             report(kind, busy, s);
+            if (parser.isSet(dataOption)) {
+                QFile data(QStringLiteral("%1/latency-%2-%3.dat")
+                                   .arg(parser.value(dataOption), kind,
+                                        busy ? QStringLiteral("busy") : QStringLiteral("waiting")));
+                if (data.open(QIODevice::WriteOnly))
+                    for (std::size_t k = 0; k < s.changed.size(); ++k)
+                        data.write(QByteArray::number(s.changed[k], 'f', 4) + ' '
+                                   + QByteArray::number(k < s.painted.size() ? s.painted[k] : -1.0,
+                                                        'f', 4) + '\n');
+            }
             anyTimeout = anyTimeout || s.timeouts > 0;
             if (busy && kind == QLatin1String("status"))
                 statusBusyMedian = hp::bench::percentile(s.changed, 0.5);
