@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextEdit>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -83,12 +84,15 @@ private slots:
                                   O_WRONLY | O_NOCTTY | O_NONBLOCK);
         QVERIFY2(filler >= 0, std::strerror(errno));
         const QByteArray block(4096, 'x');
+        // The kernel moves queued bytes on to the master's side in the background and so makes
+        // room again: fill until a pause frees nothing more.
         qint64 filled = 0;
-        for (;;) {
-            const ssize_t n = ::write(filler, block.constData(), size_t(block.size()));
-            if (n <= 0)
-                break;
-            filled += n;
+        for (qint64 round = 1; round > 0;) {
+            round = 0;
+            for (ssize_t n; (n = ::write(filler, block.constData(), size_t(block.size()))) > 0;)
+                round += n;
+            filled += round;
+            QThread::msleep(50);
         }
         ::close(filler);
         QVERIFY(filled > 0);
