@@ -1,14 +1,34 @@
+#include "app/commandline.h"
 #include "app/myform.h"
+#include "app/settings.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Before the application object: --help and a bad option need no display.
+    const hp::CommandLine command = hp::parseCommandLine(arguments);
+    if (command.outcome == hp::CommandLine::Exit) {
+        std::fputs(qPrintable(command.output), stdout);
+        std::fputs(qPrintable(command.errorOutput), stderr);
+        return command.exitCode;
+    }
+    const hp::Options &options = command.options;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Handpad"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    hp::MyForm window;
+    QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
+    hp::Settings settings;
+    hp::MyForm window(&settings);
     window.show();
-    const int result = QApplication::exec();
-    return result;
+    if (!options.trace.isEmpty())
+        window.startTrace(options.trace);
+    if (!options.port.isEmpty())
+        window.openAtStart(options.port);
+    return QApplication::exec();
 }

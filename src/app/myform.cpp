@@ -1,14 +1,21 @@
 #include "app/myform.h"
 
 #include "app/artwork.h"
+#include "app/fonts.h"
+#include "app/linkoptionsrow.h"
+#include "app/portitemdelegate.h"
+#include "app/settings.h"
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
+#include "link/reconnectwatcher.h"
 #include "screen/decoders.h"
 #include "sim/simulatedmount.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +23,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace hp {
@@ -37,20 +46,8 @@ QString rgb(const QColor &c)
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QFont sansBold(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QFont sans(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
+using Fonts::sans;
+using Fonts::sansBold;
 
 template <typename T>
 T *named(QWidget *parent, const char *name)
@@ -96,6 +93,13 @@ QPushButton *arrowButton(QWidget *parent, const char *name, QRect geometry, cons
     return b;
 }
 
+// A caption sized to its text, so the plate behind it centres on the text.
+void setCaption(QLabel *l, const QString &text)
+{
+    l->setText(text);
+    l->adjustSize();
+}
+
 // Placing a panel adds it behind all other controls; removing takes it off the window.
 void place(QWidget *w)
 {
@@ -115,14 +119,15 @@ QString MyForm::simulatedPortName()
     return tr("Simulated mount");
 }
 
-MyForm::MyForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+MyForm::MyForm(Settings *settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings),
       m_receiver([this](const ReceivedFrame &frame) { onFrame(frame); })
 {
     setObjectName(QStringLiteral("MyForm"));
     setWindowTitle(tr("Handpad"));
     setWindowIcon(Artwork::icon());
     setFixedSize(Width, Height);
+    setCursor(Qt::ArrowCursor);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, WindowGrey);
@@ -133,12 +138,26 @@ MyForm::MyForm(QWidget *parent)
 
     buildWindow();
 
-    // The port list, in the system's order, nothing selected.
-    portNameArray = SerialLink::portNames();
+    // The port list, in the system's order, nothing selected; the port that last opened as
+    // the box's text, so that "Initialize" opens it with one press.
     fillPortBox();
+    if (m_settings)
+        portBox->setEditText(
+            portlist::currentName(m_settings->lastPort(), m_settings->lastStablePort()));
 
-    connect(&m_serial, &SerialLink::bytesReceived, this, &MyForm::receiveBytes);
-    connect(&m_serial, &SerialLink::deviceLost, this, &MyForm::onDeviceLost);
+    // The watcher hears of a loss before the window tells the user, so that it is already
+    // watching while the message is on screen.
+    m_reconnect = std::make_unique<ReconnectWatcher>(m_link.get());
+    connect(m_reconnect.get(), &ReconnectWatcher::reconnected, this, &MyForm::onReconnected);
+    connect(m_link.get(), &Link::bytesReceived, this, &MyForm::receiveBytes);
+    connect(m_link.get(), &Link::deviceLost, this, &MyForm::onDeviceLost);
+    m_returnNote.setSingleShot(true);
+    m_returnNote.setInterval(ReturnNoteMs);
+    connect(&m_returnNote, &QTimer::timeout, this, [this] {
+        if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
+            label1->setText(m_captionBeforeNote);
+    });
+    applyLinkOptions();
 
     label14->setText(QString());
     removeEntryPanels();
@@ -149,6 +168,7 @@ MyForm::MyForm(QWidget *parent)
     lblAbout1->hide();
     lblAbout2->hide();
     linkLabel1->hide();
+    m_setupOptions->hide();
     m_num.fill(0);
 
     qApp->installEventFilter(this);
@@ -157,8 +177,10 @@ MyForm::MyForm(QWidget *parent)
 MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
+    m_reconnect->forget();
     QString ignored;
-    m_serial.close(&ignored);
+    if (m_link->isOpen() && m_link->close(&ignored))
+        m_trace.event(QStringLiteral("port closed"));
     stopSimulatedMount();
 }
 
@@ -200,7 +222,6 @@ void MyForm::buildTopStrip()
     connect(button3, &QPushButton::clicked, this, &MyForm::button3_Click);
 
     lblExitApp = label(panel1, "lblExitApp", QStringLiteral("X"), 740, 0, sans(13.8), AccentGreen);
-    lblExitApp->setCursor(Qt::PointingHandCursor);
 }
 
 void MyForm::buildStatusColumn()
@@ -259,7 +280,11 @@ void MyForm::buildStatusColumn()
 void MyForm::buildHandpadView()
 {
     label1 = label(this, "label1", tr("HandPad Screen"), 170, 62, sansBold(12), Qt::white);
-    label1->setMinimumWidth(160);
+    // The grey plate centred behind the caption, clipped to the caption's own size.
+    label1->setStyleSheet(label1->styleSheet()
+                          + QStringLiteral("background-image:url(:/plate-grey.svg);"
+                                           "background-position:center;"
+                                           "background-repeat:no-repeat;"));
 
     pnlTxtBox = named<QFrame>(this, "pnlTxtBox");
     pnlTxtBox->setGeometry(174, 87, 387, 144);
@@ -273,10 +298,7 @@ void MyForm::buildHandpadView()
     richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
     richTxtRx->setWordWrapMode(QTextOption::WordWrap);
     richTxtRx->setAcceptRichText(false);
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(16.8);
-    richTxtRx->setFont(mono);
+    richTxtRx->setFont(Fonts::mono(16.8));
     QPalette p = richTxtRx->palette();
     p.setColor(QPalette::Base, ColumnGrey);
     p.setColor(QPalette::Text, Qt::white);
@@ -309,26 +331,58 @@ void MyForm::buildSetupAndAbout()
     portBox->setEditable(true);
     portBox->setInsertPolicy(QComboBox::NoInsert);
     portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
-    portBox->view()->setMinimumWidth(220);
+    // Wide enough for the adapters' own words beside their names.
+    portBox->view()->setMinimumWidth(480);
+    portBox->setItemDelegate(new PortItemDelegate(portBox));
     btnInit = textButton(this, "btnInit", tr("Initialize"), {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
     btnRefresh = textButton(this, "btnRefresh", tr("Refresh"), {386, 106, 77, 26}, Qt::white, 9, "bar.svg");
     connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
     connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
 
-    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, font(), Qt::white);
-    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, font(),
-                       QColor(135, 206, 250));
-    QFont link = font();
+    const QFont text = sans(Fonts::InterfacePoints);
+    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, text, Qt::white);
+    QFont link = text;
     link.setUnderline(true);
-    linkLabel1->setFont(link);
-    linkLabel1->adjustSize();
-    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, font(), Qt::white);
+    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, link,
+                       QColor(135, 206, 250));
+    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, text, Qt::white);
+
+    m_setupOptions = named<QWidget>(this, "setupOptions");
+    m_setupOptions->setGeometry(194, 150, 555, 430);
+    auto *rows = new QVBoxLayout(m_setupOptions);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    rows->addStretch(1);
+
+    m_linkOptions = new LinkOptionsRow;
+    m_linkOptions->setDefaultTraceFile(defaultTraceFile());
+    addSetupRow(m_linkOptions);
+}
+
+void MyForm::addSetupRow(QWidget *row)
+{
+    auto *rows = static_cast<QVBoxLayout *>(m_setupOptions->layout());
+    // Above the closing stretch, in the order added.
+    rows->insertWidget(rows->count() - 1, row);
 }
 
 void MyForm::fillPortBox()
 {
+    const QList<PortEntry> ports = listPorts();
+    portNameArray.clear();
     portBox->clear();
-    portBox->addItems(portNameArray);
+    for (const PortEntry &port : ports) {
+        portNameArray << port.name;
+        portBox->addItem(port.name);
+        const int row = portBox->count() - 1;
+        const QString details = portlist::details(port);
+        portBox->setItemData(row, details, PortItemDelegate::DetailsRole);
+        QStringList tip{details};
+        if (!port.stablePath.isEmpty())
+            tip << port.stablePath;
+        tip.removeAll(QString());
+        portBox->setItemData(row, tip.join(QLatin1Char('\n')), Qt::ToolTipRole);
+    }
     if (PtyPair::supported())
         portBox->addItem(simulatedPortName());
     portBox->setCurrentIndex(-1);
@@ -364,18 +418,19 @@ QFrame *MyForm::entryPanel(EntryPanel p) const
 
 void MyForm::btnRefresh_Click()
 {
-    portNameArray = SerialLink::portNames();
     fillPortBox();
 }
 
 void MyForm::btnInit_Click()
 {
-    if (m_serial.isOpen()) {
+    if (m_link->isOpen()) {
         QString error;
-        if (!m_serial.close(&error)) {
+        if (!m_link->close(&error)) {
             message(error);
             return;
         }
+        m_reconnect->forget();
+        m_trace.event(QStringLiteral("port closed"));
         stopSimulatedMount();
         btnInit->setText(tr("Initalize"));
         return;
@@ -386,27 +441,46 @@ void MyForm::btnInit_Click()
         return;
     }
     QString error;
-    if (name == simulatedPortName()) {
+    const QString asNamed = name;
+    const bool simulated = name == simulatedPortName();
+    if (simulated) {
         if (!startSimulatedMount(&error)) {
             message(error);
             return;
         }
         name = simulatedDevicePath();
     }
-    if (!m_serial.open(name, &error)) {
+    if (!m_link->open(name, &error)) {
         stopSimulatedMount();
+        m_trace.event(QStringLiteral("port %1 did not open: %2")
+                          .arg(name, error.section(QLatin1Char('\n'), 0, 0)));
         message(error);
         return;
     }
     // Half a frame from the last connection must not take the first bytes of this one as its end.
     m_receiver.reset();
     btnInit->setText(tr("Close"));
+    // The simulated mount goes with its port: nothing to wait for after a loss.
+    const QString stable = simulated ? QString() : portlist::stableNameFor(name);
+    if (simulated)
+        m_reconnect->forget();
+    else
+        m_reconnect->opened(name, stable);
+    m_trace.event(stable.isEmpty() || stable == portlist::devicePath(name)
+                      ? QStringLiteral("port opened %1").arg(name)
+                      : QStringLiteral("port opened %1 (%2)").arg(name, stable));
+    if (m_settings) {
+        m_settings->setLastPort(asNamed);
+        m_settings->setLastStablePort(stable);
+        m_settings->sync();
+    }
 
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
+    m_setupOptions->hide();
     place(pnlTxtBox);
-    label1->setText(tr("HandPad Screen"));
+    setCaption(label1, tr("HandPad Screen"));
     label14->setText(QString());
     label14->show();
     m_about = false;
@@ -416,10 +490,104 @@ void MyForm::btnInit_Click()
 
 void MyForm::onDeviceLost(const QString &description)
 {
+    ++m_losses;
     stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
-    message(tr("The connection to the mount was lost: %1\nThe port has been closed.")
-                .arg(description));
+    m_trace.event(QStringLiteral("port lost: %1").arg(description));
+    // The system's words for a hang-up ("No such file or directory") mislead: say what it
+    // means, and keep them in brackets for whoever troubleshoots.
+    QString text = tr("The connection to the mount was lost: the cable was pulled or the "
+                      "adapter reset (%1).\nThe port has been closed.")
+                       .arg(description);
+    text += m_reconnect->isWatching()
+        ? tr("\n\nHandpad reconnects by itself when the device comes back.")
+        : tr("\n\nCheck the cable, then press \"Initialize\" in the setup view.");
+    // Told from the event loop, not from inside the write or read that found the loss; the
+    // watcher goes on looking while the box is up.
+    QTimer::singleShot(0, this, [this, text] { message(text); });
+}
+
+void MyForm::onReconnected(const QString &name)
+{
+    btnInit->setText(tr("Close"));
+    m_trace.event(QStringLiteral("port reopened %1").arg(name));
+    // Told without another box: the view caption says so for a few seconds.
+    if (!m_returnNote.isActive())
+        m_captionBeforeNote = label1->text();
+    label1->setText(tr("Reconnected to %1").arg(QFileInfo(name).fileName()));
+    label1->adjustSize();
+    m_returnNote.start();
+}
+
+void MyForm::openAtStart(const QString &name)
+{
+    portBox->setEditText(name);
+    btnInit_Click();
+}
+
+bool MyForm::startTrace(const QString &path)
+{
+    QString error;
+    if (!m_trace.open(path, &error)) {
+        m_linkOptions->showTrace(false, path);
+        message(error);
+        return false;
+    }
+    m_linkOptions->showTrace(true, path);
+    m_trace.event(QStringLiteral("trace started, Handpad %1").arg(QStringLiteral(HANDPAD_VERSION)));
+    if (m_link->isOpen())
+        m_trace.event(QStringLiteral("port open %1").arg(m_link->portName()));
+    return true;
+}
+
+void MyForm::stopTrace()
+{
+    m_trace.event(QStringLiteral("trace stopped"));
+    m_trace.close();
+    m_linkOptions->showTrace(false, m_linkOptions->traceFile());
+}
+
+void MyForm::setTraceSwitch(bool on, const QString &file)
+{
+    const QString path = file.isEmpty() ? defaultTraceFile() : file;
+    const bool running = on && startTrace(path);
+    if (!on)
+        stopTrace();
+    if (m_settings) {
+        m_settings->setTraceOn(running);
+        m_settings->setTraceFile(path);
+        m_settings->sync();
+    }
+}
+
+QString MyForm::defaultTraceFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("handpad-trace.txt"));
+}
+
+void MyForm::applyLinkOptions()
+{
+    const bool reconnect = !m_settings || m_settings->reconnect();
+    m_linkOptions->setReconnect(reconnect);
+    m_reconnect->setEnabled(reconnect);
+    connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, this, [this](bool on) {
+        m_reconnect->setEnabled(on);
+        if (m_settings) {
+            m_settings->setReconnect(on);
+            m_settings->sync();
+        }
+    });
+    connect(m_linkOptions, &LinkOptionsRow::traceToggled, this, &MyForm::setTraceSwitch);
+    if (!m_settings)
+        return;
+    m_linkOptions->showTrace(false, m_settings->traceFile());
+    // A trace left on in the setup view stays on for the next run.
+    if (m_settings->traceOn() && !m_settings->traceFile().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_trace.isOpen())
+                startTrace(m_settings->traceFile());
+        });
 }
 
 // ---- views ---------------------------------------------------------------------------------
@@ -429,10 +597,11 @@ void MyForm::button5_Click()
     m_about = false;
     for (QWidget *w : {static_cast<QWidget *>(portBox), static_cast<QWidget *>(btnRefresh),
                        static_cast<QWidget *>(btnInit), static_cast<QWidget *>(lblAbout1),
-                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2)})
+                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2),
+                       m_setupOptions})
         w->hide();
     place(pnlTxtBox);
-    label1->setText(tr("HandPad Screen"));
+    setCaption(label1, tr("HandPad Screen"));
     setKeysVisible(true);
     label14->show();
     if (QFrame *panel = entryPanel(panelOfMode(m_btnMode)))
@@ -443,13 +612,15 @@ void MyForm::button4_Click()
 {
     m_about = true;
     removePanel(pnlTxtBox);
-    label1->setText(tr("Serial Port Setup"));
+    setCaption(label1, tr("Serial Port Setup"));
     label14->hide();
     removeEntryPanels();
     setKeysVisible(false);
     portBox->show();
     btnRefresh->show();
     btnInit->show();
+    m_setupOptions->show();
+    m_setupOptions->raise();
     lblAbout1->hide();
     linkLabel1->hide();
     lblAbout2->hide();
@@ -462,10 +633,11 @@ void MyForm::button3_Click()
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
+    m_setupOptions->hide();
     setKeysVisible(false);
     label14->hide();
     removeEntryPanels();
-    label1->setText(tr("About"));
+    setCaption(label1, tr("About"));
     lblAbout1->show();
     linkLabel1->show();
     lblAbout2->show();
@@ -500,7 +672,15 @@ void MyForm::removeEntryPanels()
 
 void MyForm::onFrame(const ReceivedFrame &frame)
 {
-    if (const auto update = decodeScreen(frame))
+    const auto update = decodeScreen(frame);
+    if (m_trace.isOpen()) {
+        QByteArray bytes;
+        bytes.reserve(frame.end_index + 1);
+        for (int k = frame.start_index; k <= frame.end_index && k < RxSize; ++k)
+            bytes.append(char(frame.Rxarray[std::size_t(k)]));
+        m_trace.frameIn(bytes, update && update->displayText ? *update->displayText : QString());
+    }
+    if (update)
         applyScreen(*update);
 }
 
@@ -603,7 +783,7 @@ void MyForm::press(HandKey key)
         submitEntry();
         return;
     case KeyCommand::Send:
-        if (m_serial.isOpen())
+        if (m_link->isOpen())
             writeFrame(command.frame);
         return;
     }
@@ -611,8 +791,14 @@ void MyForm::press(HandKey key)
 
 void MyForm::writeFrame(const QByteArray &frame)
 {
+    m_trace.frameOut(frame);
+    const int losses = m_losses;
     QString error;
-    if (!m_serial.write(frame, &error))
+    if (m_link->write(frame, &error))
+        return;
+    m_trace.event(QStringLiteral("write failed: %1").arg(error));
+    // A loss found by this very write has been told already.
+    if (m_losses == losses)
         message(error);
 }
 
@@ -730,7 +916,8 @@ bool MyForm::eventFilter(QObject *watched, QEvent *event)
 void MyForm::showMessageBox(const QString &text)
 {
     QMessageBox box(this);
-    box.setWindowTitle(QString());
+    // No title of our own. An empty one would make the platform show the program's name there.
+    box.setWindowTitle(QStringLiteral(" "));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

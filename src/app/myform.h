@@ -2,12 +2,15 @@
 
 #include "entry/fields.h"
 #include "keys/keycommands.h"
+#include "app/tracewriter.h"
 #include "link/framereceiver.h"
+#include "link/portlist.h"
 #include "link/pty.h"
 #include "link/seriallink.h"
 #include "screen/screenupdate.h"
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +27,9 @@ class QTextEdit;
 
 namespace hp {
 
+class LinkOptionsRow;
+class ReconnectWatcher;
+class Settings;
 class SimulatedMount;
 
 // The one window: builds the widgets, turns their events into calls of the logic and applies
@@ -37,7 +43,8 @@ public:
     static constexpr int Height = 593;
     static QString simulatedPortName();
 
-    explicit MyForm(QWidget *parent = nullptr);
+    // Without settings nothing is remembered (tests).
+    explicit MyForm(Settings *settings = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
     // Shows a modal box with the text and an OK button. Tests swap it for a recorder.
@@ -46,12 +53,26 @@ public:
     void showMessageBox(const QString &text);
     // Asks for the user-object file; empty when cancelled. Tests swap it.
     std::function<QString()> chooseUserObjectFile;
+    // The serial ports present now. Tests swap it.
+    std::function<QList<PortEntry>()> listPorts = [] { return portlist::ports(); };
 
+    // Opens the named port as "Initialize" would (the command line's --port).
+    void openAtStart(const QString &name);
+    // Appends a trace of the line to path for this run; a file that cannot be opened is told
+    // once and the program runs on without a trace.
+    bool startTrace(const QString &path);
+    void stopTrace();
+    const TraceWriter &trace() const { return m_trace; }
+    ReconnectWatcher &reconnectWatcher() { return *m_reconnect; }
+    // How long the view caption tells of a connection that came back by itself.
+    static constexpr int ReturnNoteMs = 4000;
+
+    Settings *settings() const { return m_settings; }
     int btnMode() const { return m_btnMode; }
     bool about() const { return m_about; }
     int user_object() const { return m_userObject; }
     const std::array<int, SlotCount> &num() const { return m_num; }
-    SerialLink &serialLink() { return m_serial; }
+    Link &link() { return *m_link; }
     QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
     QFrame *entryPanel(EntryPanel p) const;
 
@@ -80,6 +101,11 @@ public:
     void import_data();
 
     void highlight(int i, int b, bool c);
+
+    // The setup view's own options below the port row (reconnect, look, web handpad): each
+    // addition puts its row here; the rows show with the setup view only.
+    QWidget *setupOptions() const { return m_setupOptions; }
+    void addSetupRow(QWidget *row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +146,10 @@ private:
     QString askUserObjectFile();
     QString simulatedDevicePath() const;
     void onDeviceLost(const QString &description);
+    void onReconnected(const QString &name);
+    void applyLinkOptions();
+    static QString defaultTraceFile();
+    void setTraceSwitch(bool on, const QString &file);
     bool startSimulatedMount(QString *error);
     void stopSimulatedMount();
     void message(const QString &text);
@@ -135,9 +165,16 @@ private:
 
     QPoint m_offset;
 
-    SerialLink m_serial;
+    Settings *m_settings = nullptr; // not owned
+
+    std::unique_ptr<Link> m_link = std::make_unique<SerialLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
+    std::unique_ptr<ReconnectWatcher> m_reconnect;
+    TraceWriter m_trace;
+    int m_losses = 0; // losses told so far: a write that fails by one is not told again
+    QTimer m_returnNote;
+    QString m_captionBeforeNote;
 
     // Controls, by their names.
     QFrame *panel1 = nullptr;
@@ -164,6 +201,8 @@ private:
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<QFrame *, FieldCount> m_groups{};
     QStringList portNameArray;
+    QWidget *m_setupOptions = nullptr;
+    LinkOptionsRow *m_linkOptions = nullptr;
 };
 
 } // namespace hp

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "link/link.h"
+
 #include <QSerialPort>
 #include <QStringList>
 
@@ -8,12 +9,11 @@ namespace hp {
 
 // The one serial port to the mount: 230400 8N1, no flow control, DTR and RTS low.
 // Reading is event-driven; bytes are handed on as they arrive.
-class SerialLink : public QObject
+class SerialLink : public Link
 {
     Q_OBJECT
 
 public:
-    static constexpr int WriteTimeoutMs = 2000;
     static constexpr qint32 BaudRate = 230400;
 
     explicit SerialLink(QObject *parent = nullptr);
@@ -23,28 +23,30 @@ public:
     static QStringList portNames();
 
     // The name is used as given: a listed name or a device path.
-    bool open(const QString &name, QString *error);
-    bool close(QString *error);
-    bool isOpen() const { return m_port.isOpen(); }
-    QString portName() const { return m_port.portName(); }
+    bool open(const QString &name, QString *error) override;
+    bool close(QString *error) override;
+    bool isOpen() const override { return m_port.isOpen(); }
+    QString portName() const override { return m_port.portName(); }
+    bool write(const QByteArray &bytes, QString *error) override;
 
-    // Hands the bytes to the driver within the write time-out or reports why not.
-    bool write(const QByteArray &bytes, QString *error);
+    // Whether the driver took the request for low-latency reads at the last opening.
+    bool lowLatency() const { return m_lowLatency; }
 
     // For tests: the line settings as applied.
     const QSerialPort &port() const { return m_port; }
-
-signals:
-    void bytesReceived(const QByteArray &bytes);
-    // The device went away while open; the port is already closed.
-    void deviceLost(const QString &description);
 
 private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     QString describe(QSerialPort::SerialPortError error) const;
+    void askLowLatency();
 
     QSerialPort m_port;
+    bool m_lowLatency = false;
+    // What went wrong during the write in progress.
+    QSerialPort::SerialPortError m_writeError = QSerialPort::NoError;
+    QString m_writeErrorText;
+    QString m_lostDuringWrite;
 };
 
 } // namespace hp

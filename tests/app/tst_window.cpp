@@ -39,7 +39,7 @@ private slots:
         QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(f.btnMode(), 0);
         QVERIFY(!f.about());
-        QVERIFY(!f.serialLink().isOpen());
+        QVERIFY(!f.link().isOpen());
         QCOMPARE(fx.child<QLabel>("label1")->text(), QString("HandPad Screen"));
         QVERIFY(fx.child<QTextEdit>("richTxtRx")->toPlainText().isEmpty());
         QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
@@ -174,10 +174,10 @@ private slots:
         fx.click("button4");
         fx.click("btnRefresh");
         QCOMPARE(fx.child<QComboBox>("portBox")->currentIndex(), -1);
-        QVERIFY(fx.form->serialLink().isOpen());
+        QVERIFY(fx.form->link().isOpen());
 
         fx.click("btnInit");
-        QVERIFY(!fx.form->serialLink().isOpen());
+        QVERIFY(!fx.form->link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
         QVERIFY(fx.form->about()); // still the setup view
         QVERIFY(fx.child<QWidget>("btnInit")->isVisible());
@@ -208,11 +208,11 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start());
         fx.pty.closeMaster();
-        QTRY_VERIFY_WITH_TIMEOUT(!fx.form->serialLink().isOpen(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx.form->link().isOpen(), 3000);
         QTest::qWait(300);
         QCOMPARE(fx.messages.size(), 1);
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
-        QVERIFY(fx.form->serialLink().isOpen() == false);
+        QVERIFY(fx.form->link().isOpen() == false);
         QVERIFY(fx.openPort());
     }
 

@@ -87,7 +87,7 @@ int descriptorsOn(const QString &device)
 
 
 // The device behind an open port: Qt keeps the name of a device in /dev without the folder.
-QString deviceOf(const SerialLink &link)
+QString deviceOf(const Link &link)
 {
     const QString name = link.portName();
     return name.startsWith(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
@@ -156,8 +156,8 @@ public:
         QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->currentText(), mount.devicePath());
         fx.click("btnInit");
-        QVERIFY2(form().serialLink().isOpen(), qPrintable(fx.messages.join('\n')));
-        QCOMPARE(deviceOf(form().serialLink()), mount.devicePath());
+        QVERIFY2(form().link().isOpen(), qPrintable(fx.messages.join('\n')));
+        QCOMPARE(deviceOf(form().link()), mount.devicePath());
     }
 
     void seeStatus(const QString &text = HomeSite)
@@ -522,7 +522,7 @@ void TestE2e::typedDevicePath()
     QTest::keyClicks(box->lineEdit(), r.mount.devicePath());
     QCOMPARE(box->currentText(), r.mount.devicePath());
     r.fx.click("btnInit");
-    QVERIFY2(r.form().serialLink().isOpen(), qPrintable(r.fx.messages.join('\n')));
+    QVERIFY2(r.form().link().isOpen(), qPrintable(r.fx.messages.join('\n')));
     CHECKED(r.seeStatus());
 }
 
@@ -541,8 +541,8 @@ void TestE2e::simulatedPortEntry()
         QCOMPARE(box->itemText(box->count() - 1), MyForm::simulatedPortName());
         box->setCurrentIndex(box->count() - 1);
         fx.click("btnInit");
-        QVERIFY2(form.serialLink().isOpen(), qPrintable(fx.messages.join('\n')));
-        const QString device = deviceOf(form.serialLink());
+        QVERIFY2(form.link().isOpen(), qPrintable(fx.messages.join('\n')));
+        const QString device = deviceOf(form.link());
         QVERIFY2(QFileInfo(device).exists(), qPrintable(device));
         QCOMPARE(descriptorsOn(QStringLiteral("ptmx")), masters + 1);
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QStringLiteral("Close"));
@@ -556,7 +556,7 @@ void TestE2e::simulatedPortEntry()
         // Closed from the setup view: the port and the simulator's pseudo-terminal both go.
         fx.click("button4");
         fx.click("btnInit");
-        QVERIFY(!form.serialLink().isOpen());
+        QVERIFY(!form.link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QStringLiteral("Initalize"));
         QCOMPARE(descriptorsOn(QStringLiteral("ptmx")), masters);
         QCOMPARE(descriptorsOn(device), 0);

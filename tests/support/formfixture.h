@@ -40,7 +40,7 @@ public:
         click("button4");
         form->findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
         click("btnInit");
-        return form->serialLink().isOpen();
+        return form->link().isOpen();
     }
 
     template <typename T = QWidget>

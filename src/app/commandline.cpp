@@ -1,0 +1,141 @@
+#include "app/commandline.h"
+
+#include "app/settings.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace hp {
+
+namespace {
+
+constexpr int UsageError = 2;
+
+bool validServeAddress(const QString &text)
+{
+    // PORT, HOST:PORT or [IPv6]:PORT.
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(?:(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9.\-]+):)?(\d{1,5})$)"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    const int port = match.captured(2).toInt();
+    return port >= 1 && port <= 65535;
+}
+
+} // namespace
+
+std::optional<double> parseScale(const QString &text)
+{
+    QString t = text.trimmed();
+    const bool percent = t.endsWith(QLatin1Char('%'));
+    if (percent)
+        t.chop(1);
+    bool ok = false;
+    double factor = t.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (percent)
+        factor /= 100.0;
+    // Rounding in the text (0.749999) must not refuse the ends of the range.
+    constexpr double slack = 1e-9;
+    if (factor < Settings::MinScale - slack || factor > Settings::MaxScale + slack)
+        return std::nullopt;
+    return qBound(Settings::MinScale, factor, Settings::MaxScale);
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A virtual hand controller for computerised telescope mounts."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Open the port NAME at start (a device such as "
+                                                 "/dev/ttyUSB0, a /dev/serial/by-id/ path, "
+                                                 "tcp://HOST:PORT, or \"Simulated mount\")."),
+                                  QStringLiteral("NAME"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Append every frame in and out to FILE."),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption night(QStringLiteral("night"),
+                                   QStringLiteral("Start in night vision (red on black)."));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Scale the whole window by FACTOR, from 0.75 "
+                                                  "to 2 (or 75% to 200%)."),
+                                   QStringLiteral("FACTOR"));
+    const QCommandLineOption serve(QStringLiteral("serve"),
+                                   QStringLiteral("Serve the web handpad on [HOST:]PORT "
+                                                  "(loopback unless HOST is given)."),
+                                   QStringLiteral("[HOST:]PORT"));
+    const QCommandLineOption serveCode(QStringLiteral("serve-code"),
+                                       QStringLiteral("The web handpad's six-digit access code "
+                                                      "(a new one each start otherwise)."),
+                                       QStringLiteral("CODE"));
+    parser.addOptions({help, version, port, trace, night, scale, serve, serveCode});
+
+    // The parser names the program from the application object, which may not exist yet (or
+    // may be another program's, as in a test): the usage always names handpad.
+    const auto helpText = [&parser] {
+        static const QRegularExpression usageLine(QStringLiteral("^Usage: \\S+"));
+        return parser.helpText().replace(usageLine, QStringLiteral("Usage: handpad"));
+    };
+    CommandLine result;
+    const auto usage = [&](const QString &problem) {
+        result.outcome = CommandLine::Exit;
+        result.exitCode = UsageError;
+        result.errorOutput = QStringLiteral("handpad: %1\n\n%2").arg(problem, helpText());
+        return result;
+    };
+
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usage(QStringLiteral("unexpected argument \"%1\"")
+                         .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help)) {
+        result.outcome = CommandLine::Exit;
+        result.output = helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.outcome = CommandLine::Exit;
+        result.output = QStringLiteral("handpad %1\n").arg(QStringLiteral(HANDPAD_VERSION));
+        return result;
+    }
+
+    Options &o = result.options;
+    o.port = parser.value(port).trimmed();
+    if (parser.isSet(port) && o.port.isEmpty())
+        return usage(QStringLiteral("--port needs a port name"));
+    o.trace = parser.value(trace);
+    if (parser.isSet(trace) && o.trace.isEmpty())
+        return usage(QStringLiteral("--trace needs a file name"));
+    o.night = parser.isSet(night);
+    if (parser.isSet(scale)) {
+        o.scale = parseScale(parser.value(scale));
+        if (!o.scale)
+            return usage(QStringLiteral("--scale \"%1\" is not a factor from 0.75 to 2 "
+                                        "(or 75% to 200%)")
+                             .arg(parser.value(scale)));
+    }
+    if (parser.isSet(serve)) {
+        o.serve = parser.value(serve).trimmed();
+        if (!validServeAddress(o.serve))
+            return usage(QStringLiteral("--serve \"%1\" is not [HOST:]PORT with a port from 1 "
+                                        "to 65535")
+                             .arg(parser.value(serve)));
+    }
+    if (parser.isSet(serveCode)) {
+        o.serveCode = parser.value(serveCode).trimmed();
+        static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+        if (!sixDigits.match(o.serveCode).hasMatch())
+            return usage(QStringLiteral("--serve-code needs six digits"));
+    }
+    return result;
+}
+
+} // namespace hp

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace hp {
+
+// What the command line asks of this run. Empty or unset means "as remembered".
+struct Options
+{
+    QString port;                // open this port at start, as "Initialize" would
+    QString trace;               // append a trace of the line to this file
+    bool night = false;          // start in night vision
+    std::optional<double> scale; // whole-window scale factor
+    QString serve;               // [HOST:]PORT of the web handpad
+    QString serveCode;           // its access code instead of a new one
+};
+
+struct CommandLine
+{
+    enum Outcome { Run, Exit };
+    Outcome outcome = Run;
+    int exitCode = 0;
+    QString output;      // for standard output (help, version)
+    QString errorOutput; // for standard error (what was wrong, then the usage)
+    Options options;
+};
+
+// Reads the arguments (program name first) without needing an application object, so that
+// --help, --version and a bad option never open a window. A bad option exits with status 2.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// "0.75", "1.5", "150%": the factor, or nothing when it is no number or outside the range.
+std::optional<double> parseScale(const QString &text);
+
+} // namespace hp

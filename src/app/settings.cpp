@@ -1,0 +1,142 @@
+#include "app/settings.h"
+
+#include <QSettings>
+
+#include <cstdio>
+
+namespace hp {
+
+namespace {
+
+const QString LastPort = QStringLiteral("link/lastPort");
+const QString LastStablePort = QStringLiteral("link/lastStablePort");
+const QString RecentPorts = QStringLiteral("link/recentPorts");
+const QString Reconnect = QStringLiteral("link/reconnect");
+const QString TraceOn = QStringLiteral("trace/on");
+const QString TraceFile = QStringLiteral("trace/file");
+const QString Night = QStringLiteral("look/night");
+const QString Brightness = QStringLiteral("look/brightness");
+const QString Scale = QStringLiteral("look/scale");
+const QString Serve = QStringLiteral("web/serve");
+const QString ServeAddress = QStringLiteral("web/address");
+
+constexpr int MaxRecentPorts = 8;
+
+bool boolOr(const QVariant &v, bool fallback)
+{
+    if (!v.isValid())
+        return fallback;
+    const QString text = v.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return fallback;
+}
+
+} // namespace
+
+Settings::Settings()
+    : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                          QStringLiteral("Handpad"), QStringLiteral("handpad")))
+{
+    if (m_store->status() != QSettings::NoError)
+        warnOnce(QStringLiteral("cannot read %1").arg(m_store->fileName()));
+}
+
+Settings::Settings(const QString &iniFile)
+    : m_store(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+    if (m_store->status() != QSettings::NoError)
+        warnOnce(QStringLiteral("cannot read %1").arg(m_store->fileName()));
+}
+
+Settings::~Settings()
+{
+    sync();
+}
+
+void Settings::warnOnce(const QString &what) const
+{
+    if (m_warned)
+        return;
+    m_warned = true;
+    std::fprintf(stderr, "handpad: settings: %s; using the defaults\n", qPrintable(what));
+}
+
+QVariant Settings::read(const QString &key) const
+{
+    // A store that could not be parsed holds nothing trustworthy.
+    if (m_store->status() == QSettings::FormatError)
+        return {};
+    return m_store->value(key);
+}
+
+void Settings::write(const QString &key, const QVariant &value)
+{
+    m_store->setValue(key, value);
+}
+
+bool Settings::sync()
+{
+    m_store->sync();
+    if (m_store->status() == QSettings::NoError)
+        return true;
+    warnOnce(QStringLiteral("cannot write %1").arg(m_store->fileName()));
+    return false;
+}
+
+QString Settings::lastPort() const { return read(LastPort).toString(); }
+void Settings::setLastPort(const QString &name) { write(LastPort, name); }
+QString Settings::lastStablePort() const { return read(LastStablePort).toString(); }
+void Settings::setLastStablePort(const QString &path) { write(LastStablePort, path); }
+
+QStringList Settings::recentPorts() const
+{
+    QStringList names = read(RecentPorts).toStringList();
+    names.removeAll(QString());
+    return names.mid(0, MaxRecentPorts);
+}
+
+void Settings::setRecentPorts(const QStringList &names)
+{
+    write(RecentPorts, names.mid(0, MaxRecentPorts));
+}
+
+bool Settings::reconnect() const { return boolOr(read(Reconnect), true); }
+void Settings::setReconnect(bool on) { write(Reconnect, on); }
+bool Settings::traceOn() const { return boolOr(read(TraceOn), false); }
+void Settings::setTraceOn(bool on) { write(TraceOn, on); }
+QString Settings::traceFile() const { return read(TraceFile).toString(); }
+void Settings::setTraceFile(const QString &path) { write(TraceFile, path); }
+bool Settings::night() const { return boolOr(read(Night), false); }
+void Settings::setNight(bool on) { write(Night, on); }
+
+int Settings::brightness() const
+{
+    bool ok = false;
+    const int percent = read(Brightness).toInt(&ok);
+    return ok ? qBound(MinBrightness, percent, 100) : DefaultBrightness;
+}
+
+void Settings::setBrightness(int percent)
+{
+    write(Brightness, qBound(MinBrightness, percent, 100));
+}
+
+std::optional<double> Settings::scale() const
+{
+    bool ok = false;
+    const double factor = read(Scale).toDouble(&ok);
+    if (!ok || factor < MinScale || factor > MaxScale)
+        return std::nullopt;
+    return factor;
+}
+
+void Settings::setScale(double factor) { write(Scale, factor); }
+bool Settings::serve() const { return boolOr(read(Serve), false); }
+void Settings::setServe(bool on) { write(Serve, on); }
+QString Settings::serveAddress() const { return read(ServeAddress).toString(); }
+void Settings::setServeAddress(const QString &address) { write(ServeAddress, address); }
+
+} // namespace hp

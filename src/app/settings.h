@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace hp {
+
+// What Handpad remembers between runs, in the platform's standard place (or a file of its own
+// for tests). A store that cannot be read or written never stops the program: every value falls
+// back to its default and the trouble is told once, as a line on standard error.
+class Settings
+{
+public:
+    static constexpr int DefaultBrightness = 100; // percent
+    static constexpr int MinBrightness = 10;
+    static constexpr double MinScale = 0.75;
+    static constexpr double MaxScale = 2.0;
+
+    // The platform's standard place for this user.
+    Settings();
+    // An INI file of its own.
+    explicit Settings(const QString &iniFile);
+    ~Settings();
+    Settings(const Settings &) = delete;
+    Settings &operator=(const Settings &) = delete;
+
+    // The port that last opened, as the user named it, and the stable name of its device
+    // (on Linux its /dev/serial/by-id link) when the system has one.
+    QString lastPort() const;
+    void setLastPort(const QString &name);
+    QString lastStablePort() const;
+    void setLastStablePort(const QString &path);
+    // Names typed by hand that opened (network bridges and the like), newest first.
+    QStringList recentPorts() const;
+    void setRecentPorts(const QStringList &names);
+
+    bool reconnect() const; // default on
+    void setReconnect(bool on);
+
+    bool traceOn() const;
+    void setTraceOn(bool on);
+    QString traceFile() const;
+    void setTraceFile(const QString &path);
+
+    bool night() const;
+    void setNight(bool on);
+    int brightness() const; // percent, MinBrightness..100
+    void setBrightness(int percent);
+    // Nothing until a scale was chosen: the first start picks one that fits the screen.
+    std::optional<double> scale() const;
+    void setScale(double factor);
+
+    bool serve() const;
+    void setServe(bool on);
+    QString serveAddress() const; // [HOST:]PORT
+    void setServeAddress(const QString &address);
+
+    // Writes what is pending; false (told once on standard error) when the store refuses.
+    bool sync();
+
+private:
+    QVariant read(const QString &key) const;
+    void write(const QString &key, const QVariant &value);
+    void warnOnce(const QString &what) const;
+
+    std::unique_ptr<QSettings> m_store;
+    mutable bool m_warned = false;
+};
+
+} // namespace hp
