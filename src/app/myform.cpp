@@ -491,6 +491,8 @@ void MyForm::btnInit_Click()
 void MyForm::onDeviceLost(const QString &description)
 {
     ++m_losses;
+    // A frame cut off by the loss is gone; a reconnect must not finish it with new bytes.
+    m_receiver.reset();
     stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
     m_trace.event(QStringLiteral("port lost: %1").arg(description));

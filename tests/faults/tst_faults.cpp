@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(!fx.messages.first().isEmpty(), "the failure is described");
         QVERIFY2(waited >= hp::SerialLink::WriteTimeoutMs - 100,
                  qPrintable(QStringLiteral("gave up after %1 ms").arg(waited)));
-        QVERIFY(fx.form->serialLink().isOpen());
+        QVERIFY(fx.form->link().isOpen());
 
         // The peer reads again: what is still queued holds no piece of the failed key frame,
         // and the next key arrives whole.
@@ -135,7 +135,7 @@ private slots:
         QTimer sender;
         int sent = 0;
         QObject::connect(&sender, &QTimer::timeout, [&] {
-            if (fx.form->serialLink().isOpen())
+            if (fx.form->link().isOpen())
                 fx.pty.writeMaster(statusFrame(QStringLiteral("frame %1").arg(++sent)));
         });
         sender.start(5);
@@ -148,7 +148,7 @@ private slots:
                 return QStringLiteral("no frames on connection %1").arg(n);
             fx.click("button4");
             fx.click("btnInit");
-            if (fx.form->serialLink().isOpen())
+            if (fx.form->link().isOpen())
                 return QStringLiteral("close %1 failed").arg(n);
             return QString();
         };
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(fx.pty.writeMaster(statusFrame(QStringLiteral("GOOD FRAME"))));
         QVERIFY(waitUntil([&] { return displayText(fx).contains(QLatin1String("GOOD FRAME")); },
                           3000));
-        QVERIFY(fx.form->serialLink().isOpen());
+        QVERIFY(fx.form->link().isOpen());
         QVERIFY(fx.messages.isEmpty());
         QVERIFY(sentBytes >= noiseMs * LineBytesPerMs * 9 / 10);
     }
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(waitUntil([&] { return !fx.messages.isEmpty(); }, 3000));
         waitUntil([] { return false; }, 300); // an error loop would show itself here
         QCOMPARE(fx.messages.size(), 1);
-        QVERIFY(!fx.form->serialLink().isOpen());
+        QVERIFY(!fx.form->link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QStringLiteral("Initalize"));
         QVERIFY(displayText(fx).contains(QLatin1String("first")));
 
@@ -234,7 +234,7 @@ private slots:
         fx.click("button4");
         fx.form->findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(next.slavePath());
         fx.click("btnInit");
-        QVERIFY2(fx.form->serialLink().isOpen(), qPrintable(fx.messages.join(' ')));
+        QVERIFY2(fx.form->link().isOpen(), qPrintable(fx.messages.join(' ')));
         fx.click("button5");
         const QByteArray whole = statusFrame(QStringLiteral("SECOND"));
         QVERIFY(next.writeMaster(whole.mid(50)));
@@ -267,7 +267,7 @@ private slots:
 
         QVERIFY(!fx.openPort());
         QCOMPARE(fx.messages.size(), 1);
-        QVERIFY2(fx.messages.first().contains(QLatin1String("lock"), Qt::CaseInsensitive),
+        QVERIFY2(fx.messages.first().contains(QLatin1String("in use by another program")),
                  qPrintable(fx.messages.first()));
         QVERIFY(fx.child<QPushButton>("btnInit")->text() != QStringLiteral("Close"));
 
