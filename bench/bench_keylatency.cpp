@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     form.button4_Click();
     form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
     form.btnInit_Click();
-    if (!form.serialLink().isOpen()) {
+    if (!form.link().isOpen()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
                      qPrintable(messages.join(QLatin1Char(' '))));
         return 2;
