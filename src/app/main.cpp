@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 #include "app/myform.h"
 #include "app/settings.h"
+#include "app/webwiring.h"
+#include "web/webhandpad.h"
 
 #include <QApplication>
 
@@ -24,7 +26,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Handpad"));
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
+    hp::WebHandpad web(command.options.serveCode);
     hp::MyForm window(&settings);
+    hp::attachWebHandpad(window, web, command.options);
     window.show();
     if (!options.trace.isEmpty())
         window.startTrace(options.trace);
