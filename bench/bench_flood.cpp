@@ -90,7 +90,8 @@ void stopSim(QProcess &sim)
 }
 
 // One flood over the pseudo-terminal (tcp false) or over loopback TCP.
-Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &traceFile)
+Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &traceFile,
+              const QString &dataFile)
 {
     Outcome out;
     const char *line = tcp ? "loopback TCP" : "pseudo-terminal";
@@ -188,7 +189,24 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
     const double cpu0 = hp::bench::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    runFor(seconds * 1000);
+    // Second by second, so that the CPU over time can be plotted.
+    QByteArray perSecond;
+    double cpuMark = cpu0;
+    qint64 framesMark = frames0;
+    for (int second = 1; second <= seconds; ++second) {
+        runFor(int(second * 1000 - wall.elapsed()));
+        const double cpuNow = hp::bench::cpuSeconds();
+        perSecond += QByteArray::number(double(wall.nsecsElapsed()) / 1e9, 'f', 3) + ' '
+                + QByteArray::number(100.0 * (cpuNow - cpuMark), 'f', 2) + ' '
+                + QByteArray::number(form.framesReceived() - framesMark) + '\n';
+        cpuMark = cpuNow;
+        framesMark = form.framesReceived();
+    }
+    if (!dataFile.isEmpty()) {
+        QFile data(dataFile);
+        if (data.open(QIODevice::WriteOnly))
+            data.write(perSecond);
+    }
     const double cpu = hp::bench::cpuSeconds() - cpu0;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     const qint64 frames = form.framesReceived() - frames0;
@@ -269,7 +287,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption traceOption(QStringLiteral("trace"),
                                          QStringLiteral("Trace the line to FILE meanwhile."),
                                          QStringLiteral("FILE"));
-    parser.addOptions({secondsOption, simOption, lineOption, traceOption});
+    const QCommandLineOption dataOption(
+            QStringLiteral("data"),
+            QStringLiteral("Write one line a second (s, CPU %, frames/s) to FILE (the TCP run's "
+                           "to FILE-tcp)."),
+            QStringLiteral("FILE"));
+    parser.addOptions({secondsOption, simOption, lineOption, traceOption, dataOption});
     parser.process(app);
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
     const QString which = parser.value(lineOption);
@@ -279,7 +302,10 @@ int main(int argc, char *argv[])
     for (const bool tcp : {false, true}) {
         if (which != QLatin1String("both") && which != QLatin1String(tcp ? "tcp" : "pty"))
             continue;
-        const Outcome o = flood(parser.value(simOption), tcp, seconds, parser.value(traceOption));
+        QString data = parser.value(dataOption);
+        if (tcp && !data.isEmpty())
+            data += QStringLiteral("-tcp");
+        const Outcome o = flood(parser.value(simOption), tcp, seconds, parser.value(traceOption), data);
         allMet = allMet && o.ran && o.noLoss;
     }
     std::printf("(the simulators themselves: %.3f s CPU over their whole runs)\n",

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextEdit>
@@ -133,7 +134,9 @@ void report(const char *line, const QString &kind, bool busy, const Samples &s)
 
 
 // The cases on one line; false when a frame timed out. The busy status median goes to *median.
-bool run(const char *line, const QString &name, const Writer &write, int count, double *median)
+// dataDir: where each case's samples go (empty: nowhere); prefix names the line in the files.
+bool run(const char *line, const QString &name, const Writer &write, int count, double *median,
+         const QString &dataDir, const QString &prefix)
 {
     hp::MyForm form;
     QStringList messages;
@@ -163,6 +166,16 @@ bool run(const char *line, const QString &name, const Writer &write, int count, 
         for (const QString &kind : {QStringLiteral("status"), QStringLiteral("menu")}) {
             const Samples s = measure(write, display, watch, kind, busy, count, &sequence);
             report(line, kind, busy, s);
+            if (!dataDir.isEmpty()) {
+                QFile data(QStringLiteral("%1/latency-%2%3-%4.dat")
+                                   .arg(dataDir, prefix, kind,
+                                        busy ? QStringLiteral("busy") : QStringLiteral("waiting")));
+                if (data.open(QIODevice::WriteOnly))
+                    for (std::size_t k = 0; k < s.changed.size(); ++k)
+                        data.write(QByteArray::number(s.changed[k], 'f', 4) + ' '
+                                   + QByteArray::number(k < s.painted.size() ? s.painted[k] : -1.0,
+                                                        'f', 4) + '\n');
+            }
             anyTimeout = anyTimeout || s.timeouts > 0;
             if (busy && kind == QLatin1String("status"))
                 *median = hp::bench::percentile(s.changed, 0.5);
@@ -185,7 +198,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption samplesOption(QStringLiteral("samples"),
                                            QStringLiteral("Samples per case (default 1000)."),
                                            QStringLiteral("N"), QStringLiteral("1000"));
-    parser.addOptions({samplesOption});
+    const QCommandLineOption dataOption(
+            QStringLiteral("data-dir"),
+            QStringLiteral("Write every sample (ms) of each case to DIR/latency-CASE.dat "
+                           "(over TCP: DIR/latency-tcp-CASE.dat)."),
+            QStringLiteral("DIR"));
+    parser.addOptions({samplesOption, dataOption});
     parser.process(app);
     const int count = std::max(1, parser.value(samplesOption).toInt());
 
@@ -211,14 +229,15 @@ int main(int argc, char *argv[])
     std::printf("last byte written to the line -> richTxtRx text changed / viewport painted\n");
     double ptyMedian = 0, tcpMedian = 0;
     const bool ptyOk = run("pty", pty.slavePath(),
-                           [&](const QByteArray &f) { return pty.writeMaster(f); }, count, &ptyMedian);
+                           [&](const QByteArray &f) { return pty.writeMaster(f); }, count, &ptyMedian,
+                           parser.value(dataOption), QString());
     const bool tcpOk = run("tcp", hp::tcpName(QStringLiteral("127.0.0.1"), server.serverPort()),
                            [&](const QByteArray &f) {
                                // write() only queues; flush() hands the bytes to the system.
                                return bridge && bridge->write(f) == f.size() && bridge->flush()
                                    && bridge->bytesToWrite() == 0;
                            },
-                           count, &tcpMedian);
+                           count, &tcpMedian, parser.value(dataOption), QStringLiteral("tcp-"));
     std::printf("target: median under 1 ms (status screens, busy loop): pty %.3f ms, %s; "
                 "tcp %.3f ms, %s\n",
                 ptyMedian, hp::bench::verdict(ptyMedian < 1.0 && ptyOk), tcpMedian,

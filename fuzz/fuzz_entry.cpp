@@ -1,12 +1,14 @@
 // Typed text into every entry field: the submissions, the Tab checks, the text-change rule and
 // the spinners must give a frame or a message (never both), frames of the right length, and
-// never read outside a text.
+// never read outside a text. The key encoder of the same screen mode must give whole key frames.
 //
 // Input: byte 0 picks the screen mode, byte 1 the focused field; the rest is split at 0x1F
 // into the texts of the fields in table order (UTF-8).
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
+#include "keys/keycommands.h"
+#include "link/envelope.h"
 
 #include <QByteArray>
 #include <QList>
@@ -77,5 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!text.isEmpty())
         hp::keyFilterDiscards(focused, text.front());
+
+    using hp::HandKey;
+    for (HandKey key : {HandKey::Up, HandKey::Down, HandKey::Left, HandKey::Right,
+                        HandKey::Select1, HandKey::Select2, HandKey::Select3}) {
+        const hp::KeyCommand k = hp::keyCommand(key, mode);
+        check((k.action == hp::KeyCommand::Send) == !k.frame.isEmpty());
+        if (k.action == hp::KeyCommand::Send) {
+            check(k.frame.size() == 4);
+            check(std::uint8_t(k.frame.front()) == hp::StartByte
+                  && std::uint8_t(k.frame.back()) == hp::EndByte);
+        }
+        if (k.action == hp::KeyCommand::Submit)
+            check(hp::isEntryMode(mode));
+    }
     return 0;
 }

@@ -496,6 +496,8 @@ void MyForm::onLinkOpened()
         return; // the reconnect watcher's: onReconnected tells
     const Opening o = *m_opening;
     m_opening.reset();
+    // Half a frame from the last connection must not take the first bytes of this one as its end.
+    m_receiver.reset();
     btnInit->setText(tr("Close"));
     // The simulated mount goes with its port: nothing to wait for after a loss.
     const bool network = linkKindFor(o.name) == LinkKind::Tcp;
@@ -558,6 +560,8 @@ void MyForm::rememberRecentPort(const QString &name)
 void MyForm::onDeviceLost(const QString &description)
 {
     ++m_losses;
+    // A frame cut off by the loss is gone; a reconnect must not finish it with new bytes.
+    m_receiver.reset();
     stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
     m_trace.event(QStringLiteral("port lost: %1").arg(description));

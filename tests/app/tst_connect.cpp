@@ -59,6 +59,9 @@ private slots:
         QVERIFY(fx.form->link().isOpen());
 
         fx.pty.closeMaster();
+        // The stable link goes with the device, as the system removes it on unplugging; left
+        // dangling, it could meet the number of another program's new pseudo-terminal.
+        QFile::remove(link);
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.size(), 1, 3000);
         QVERIFY2(fx.messages.first().contains(QStringLiteral("reconnects by itself")),
                  qPrintable(fx.messages.first()));
