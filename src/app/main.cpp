@@ -24,6 +24,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
     hp::MyForm window(&settings);
+    QString refused;
+    if (!window.applyLookOptions(command.options, &refused)) {
+        std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
+        return 2;
+    }
     window.show();
     return QApplication::exec();
 }
