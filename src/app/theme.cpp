@@ -102,7 +102,7 @@ QPalette Theme::nightPalette()
     for (const auto &r : roles)
         p.setColor(r.role, grey(r.level));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, grey(100));
+        p.setColor(QPalette::Disabled, role, grey(130));
     return p;
 }
 
@@ -118,9 +118,9 @@ QCursor Theme::nightCursor(Qt::CursorShape shape, int brightness)
     QPainterPath path;
     switch (shape) {
     case Qt::IBeamCursor:
-        path.addRect(10.5, 2.5, 3, 19);
-        path.addRect(7.5, 1.5, 9, 3);
-        path.addRect(7.5, 19.5, 9, 3);
+        path.addRect(9.5, 2.5, 5, 19);
+        path.addRect(6.5, 1.5, 11, 4);
+        path.addRect(6.5, 18.5, 11, 4);
         hotSpot = QPoint(12, 12);
         break;
     case Qt::PointingHandCursor:
