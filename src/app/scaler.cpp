@@ -75,10 +75,10 @@ bool Scaler::fits(QSize base, double factor, QSize available)
     return s.width() <= available.width() && s.height() <= available.height();
 }
 
-double Scaler::fitFactor(QSize base, QSize available)
+double Scaler::fitFactor(QSize base, QSize available, double ceiling)
 {
     const int lowest = int(std::lround(MinFit * 100));
-    for (int percent = 100; percent > lowest; --percent)
+    for (int percent = int(std::lround(ceiling * 100)); percent > lowest; --percent)
         if (fits(base, percent / 100.0, available))
             return percent / 100.0;
     return MinFit;
@@ -100,7 +100,7 @@ QString Scaler::refusal(double factor, QSize base, QSize available)
                        .arg(s.height())
                        .arg(available.width())
                        .arg(available.height());
-    const double best = fitFactor(base, available);
+    const double best = fitFactor(base, available, MaxScale);
     if (best >= MinScale && fits(base, best, available))
         text += QStringLiteral(" The largest size that fits is %1 %.").arg(percent(best));
     return text;

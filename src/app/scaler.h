@@ -32,9 +32,9 @@ public:
     static QSize scaled(QSize size, double factor);
     // True when a window of base size at this factor fits into the free area.
     static bool fits(QSize base, double factor, QSize available);
-    // The largest factor, in whole percent and at most 100 %, at which the window fits; MinFit
-    // when even that does not.
-    static double fitFactor(QSize base, QSize available);
+    // The largest factor, in whole percent and at most the ceiling, at which the window fits;
+    // MinFit when even that does not.
+    static double fitFactor(QSize base, QSize available, double ceiling = 1.0);
     // Why a factor chosen by the user cannot be used, or nothing when it can.
     static QString refusal(double factor, QSize base, QSize available);
 
