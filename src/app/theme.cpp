@@ -180,16 +180,42 @@ void Theme::dressWindow(QWidget *window)
     else if (!window->graphicsEffect())
         window->setGraphicsEffect(new NightEffect(m_brightness));
 
-    if (!window->property(DayPalette).isValid()) {
-        window->setProperty(DayPaletteSet, window->testAttribute(Qt::WA_SetPalette));
-        window->setProperty(DayPalette, QVariant::fromValue(window->palette()));
-    }
-    QPalette night = nightPalette();
-    window->setPalette(night);
+    dressPalette(window);
+    // Qt's own windows do not always pass their palette on (a drop-down's list under a style
+    // sheet keeps a light one): every widget in them gets the dark one. The root's controls keep
+    // theirs: they are the window's own dark look, only recoloured.
+    const QList<QWidget *> inside = window->findChildren<QWidget *>();
+    if (window != m_root)
+        for (QWidget *w : inside)
+            dressPalette(w);
 
     dressCursor(window);
-    for (QWidget *w : window->findChildren<QWidget *>())
+    for (QWidget *w : inside)
         dressCursor(w);
+}
+
+void Theme::dressPalette(QWidget *widget)
+{
+    if (!widget->property(DayPalette).isValid()) {
+        widget->setProperty(DayPaletteSet, widget->testAttribute(Qt::WA_SetPalette));
+        widget->setProperty(DayPalette, QVariant::fromValue(widget->palette()));
+    }
+    widget->setPalette(nightPalette());
+}
+
+void Theme::undressPalette(QWidget *widget)
+{
+    const QVariant day = widget->property(DayPalette);
+    if (!day.isValid())
+        return;
+    if (widget->property(DayPaletteSet).toBool()) {
+        widget->setPalette(day.value<QPalette>());
+    } else {
+        widget->setPalette(QPalette());
+        widget->setAttribute(Qt::WA_SetPalette, false);
+    }
+    widget->setProperty(DayPalette, QVariant());
+    widget->setProperty(DayPaletteSet, QVariant());
 }
 
 void Theme::undressWindow(QWidget *window)
@@ -197,21 +223,12 @@ void Theme::undressWindow(QWidget *window)
     if (qobject_cast<NightEffect *>(window->graphicsEffect()))
         window->setGraphicsEffect(nullptr);
 
-    const QVariant day = window->property(DayPalette);
-    if (day.isValid()) {
-        if (window->property(DayPaletteSet).toBool()) {
-            window->setPalette(day.value<QPalette>());
-        } else {
-            window->setPalette(QPalette());
-            window->setAttribute(Qt::WA_SetPalette, false);
-        }
-        window->setProperty(DayPalette, QVariant());
-        window->setProperty(DayPaletteSet, QVariant());
-    }
-
+    undressPalette(window);
     undressCursor(window);
-    for (QWidget *w : window->findChildren<QWidget *>())
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        undressPalette(w);
         undressCursor(w);
+    }
 }
 
 void Theme::dressCursor(QWidget *widget)

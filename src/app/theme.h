@@ -58,6 +58,8 @@ private:
     QList<QWidget *> windows() const;
     void dressWindow(QWidget *window);
     void undressWindow(QWidget *window);
+    void dressPalette(QWidget *widget);
+    void undressPalette(QWidget *widget);
     void dressCursor(QWidget *widget);
     void undressCursor(QWidget *widget);
     void refresh();

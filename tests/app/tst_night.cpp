@@ -77,6 +77,17 @@ QImage grabWindow(const std::function<void()> &open, const std::function<QWidget
     return shot;
 }
 
+// The share of pixels brighter than half: a night box is dark with bright text, not a red plate.
+double brightShare(const QImage &image)
+{
+    const QImage im = image.convertToFormat(QImage::Format_ARGB32);
+    qint64 bright = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            bright += qGray(im.pixel(x, y)) > 128 ? 1 : 0;
+    return double(bright) / (qint64(im.width()) * im.height());
+}
+
 QWidget *shownToolTip()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -261,8 +272,9 @@ private slots:
         } else if (window == "context menu") {
             f->receiveBytes(entry('7'));
             QLineEdit *name = fx.child<QLineEdit>("textBox8");
-            name->setText(QStringLiteral("Kew")); // so that some entries are enabled
             open = [name] {
+                name->setText(QStringLiteral("Kew")); // the same entries enabled each time
+                name->deselect();
                 QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
                 QApplication::sendEvent(name, &e);
             };
@@ -279,6 +291,11 @@ private slots:
         QVERIFY(!night.isNull());
         QCOMPARE(colouredPixels(night), 0);
         QVERIFY(mostRed(night, night.rect()) > 100); // text still shows
+        QVERIFY2(brightShare(night) < 0.2, qPrintable(QString::number(brightShare(night))));
+        QToolTip::hideText();
+        f->setNight(false);
+        const QImage dayAgain = grabWindow(open, find);
+        QCOMPARE(dayAgain, day);
         QToolTip::hideText();
     }
 
