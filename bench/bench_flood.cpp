@@ -62,7 +62,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption simOption(QStringLiteral("sim"),
                                        QStringLiteral("The handpad-sim program."),
                                        QStringLiteral("PATH"), QStringLiteral(HANDPAD_SIM_PATH));
-    parser.addOptions({secondsOption, simOption});
+    const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                         QStringLiteral("Trace the line to FILE meanwhile."),
+                                         QStringLiteral("FILE"));
+    parser.addOptions({secondsOption, simOption, traceOption});
     parser.process(app);
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
 
@@ -117,6 +120,12 @@ int main(int argc, char *argv[])
     QStringList messages;
     form.showMessage = [&messages](const QString &m) { messages << m; };
     form.show();
+    if (parser.isSet(traceOption) && !form.startTrace(parser.value(traceOption))) {
+        std::fprintf(stderr, "%s\n", qPrintable(messages.join(QLatin1Char(' '))));
+        sim.kill();
+        sim.waitForFinished();
+        return 2;
+    }
     qint64 bytesIn = 0, reads = 0;
     QObject::connect(&form.link(), &hp::Link::bytesReceived, &form,
                      [&](const QByteArray &b) {
@@ -171,6 +180,8 @@ int main(int argc, char *argv[])
     const qint64 framesSent = simWrote / StatusFrameBytes;
     const qint64 delivered = form.framesReceived();
     hp::bench::printMachine();
+    if (form.trace().isOpen())
+        std::printf("trace on: %s\n", qPrintable(form.trace().path()));
     std::printf("flood for %.1f s (after 0.5 s to settle), simulator in its own process\n",
                 elapsed);
     std::printf("simulator wrote %lld bytes to the line (%d of them before Handpad opened it): "

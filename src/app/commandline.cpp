@@ -77,10 +77,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                        QStringLiteral("CODE"));
     parser.addOptions({help, version, port, trace, night, scale, serve, serveCode});
 
-    // No application object yet, so the parser cannot know the program's name.
+    // The parser names the program from the application object, which may not exist yet (or
+    // may be another program's, as in a test): the usage always names handpad.
     const auto helpText = [&parser] {
-        return parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                         QStringLiteral("handpad"));
+        static const QRegularExpression usageLine(QStringLiteral("^Usage: \\S+"));
+        return parser.helpText().replace(usageLine, QStringLiteral("Usage: handpad"));
     };
     CommandLine result;
     const auto usage = [&](const QString &problem) {

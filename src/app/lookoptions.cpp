@@ -1,5 +1,6 @@
 #include "app/lookoptions.h"
 
+#include "app/fonts.h"
 #include "app/theme.h"
 
 #include <QCheckBox>
@@ -16,11 +17,9 @@ namespace hp {
 LookOptions::LookOptions(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("lookOptions"));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(9);
-    setFont(f);
+    setFont(Fonts::sans(9));
     setStyleSheet(QStringLiteral(
-        "QLabel,QCheckBox{color:rgb(255,255,225);background:transparent;}"
+        "QCheckBox{color:white;} QLabel{color:white;background:transparent;}"
         "QComboBox{color:white;background:rgb(25,25,25);}"));
 
     auto *grid = new QGridLayout(this);
@@ -54,6 +53,10 @@ LookOptions::LookOptions(QWidget *parent) : QWidget(parent)
     m_scale->setToolTip(tr("The whole window, from 75 % to 200 %."));
     grid->addWidget(m_scale, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
+
+    // Under the row's style sheet the children do not take the row's font: each gets its own.
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->setFont(Fonts::sans(9));
 
     showBrightness(Theme::MaxBrightness);
     showScale(1.0);

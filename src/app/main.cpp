@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(command.errorOutput), stderr);
         return command.exitCode;
     }
+    const hp::Options &options = command.options;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Handpad"));
@@ -25,10 +26,14 @@ int main(int argc, char *argv[])
     hp::Settings settings;
     hp::MyForm window(&settings);
     QString refused;
-    if (!window.applyLookOptions(command.options, &refused)) {
+    if (!window.applyLookOptions(options, &refused)) {
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
         return 2;
     }
     window.show();
+    if (!options.trace.isEmpty())
+        window.startTrace(options.trace);
+    if (!options.port.isEmpty())
+        window.openAtStart(options.port);
     return QApplication::exec();
 }

@@ -2,14 +2,21 @@
 
 #include "app/artwork.h"
 #include "app/theme.h"
+#include "app/fonts.h"
+#include "app/linkoptionsrow.h"
+#include "app/portitemdelegate.h"
+#include "app/settings.h"
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
+#include "link/reconnectwatcher.h"
 #include "screen/decoders.h"
 #include "sim/simulatedmount.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +24,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -39,20 +47,8 @@ QString rgb(const QColor &c)
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-QFont sansBold(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QFont sans(qreal points)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    return f;
-}
+using Fonts::sans;
+using Fonts::sansBold;
 
 template <typename T>
 T *named(QWidget *parent, const char *name)
@@ -98,6 +94,13 @@ QPushButton *arrowButton(QWidget *parent, const char *name, QRect geometry, cons
     return b;
 }
 
+// A caption sized to its text, so the plate behind it centres on the text.
+void setCaption(QLabel *l, const QString &text)
+{
+    l->setText(text);
+    l->adjustSize();
+}
+
 // Placing a panel adds it behind all other controls; removing takes it off the window.
 void place(QWidget *w)
 {
@@ -125,6 +128,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     setWindowTitle(tr("Handpad"));
     setWindowIcon(Artwork::icon());
     setFixedSize(Width, Height);
+    setCursor(Qt::ArrowCursor);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, WindowGrey);
@@ -135,12 +139,26 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
 
     buildWindow();
 
-    // The port list, in the system's order, nothing selected.
-    portNameArray = SerialLink::portNames();
+    // The port list, in the system's order, nothing selected; the port that last opened as
+    // the box's text, so that "Initialize" opens it with one press.
     fillPortBox();
+    if (m_settings)
+        portBox->setEditText(
+            portlist::currentName(m_settings->lastPort(), m_settings->lastStablePort()));
 
+    // The watcher hears of a loss before the window tells the user, so that it is already
+    // watching while the message is on screen.
+    m_reconnect = std::make_unique<ReconnectWatcher>(m_link.get());
+    connect(m_reconnect.get(), &ReconnectWatcher::reconnected, this, &MyForm::onReconnected);
     connect(m_link.get(), &Link::bytesReceived, this, &MyForm::receiveBytes);
     connect(m_link.get(), &Link::deviceLost, this, &MyForm::onDeviceLost);
+    m_returnNote.setSingleShot(true);
+    m_returnNote.setInterval(ReturnNoteMs);
+    connect(&m_returnNote, &QTimer::timeout, this, [this] {
+        if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
+            label1->setText(m_captionBeforeNote);
+    });
+    applyLinkOptions();
 
     label14->setText(QString());
     removeEntryPanels();
@@ -161,8 +179,10 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
 MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
+    m_reconnect->forget();
     QString ignored;
-    m_link->close(&ignored);
+    if (m_link->isOpen() && m_link->close(&ignored))
+        m_trace.event(QStringLiteral("port closed"));
     stopSimulatedMount();
 }
 
@@ -205,7 +225,6 @@ void MyForm::buildTopStrip()
     connect(button3, &QPushButton::clicked, this, &MyForm::button3_Click);
 
     lblExitApp = label(panel1, "lblExitApp", QStringLiteral("X"), 740, 0, sans(13.8), AccentGreen);
-    lblExitApp->setCursor(Qt::PointingHandCursor);
 }
 
 void MyForm::buildStatusColumn()
@@ -264,7 +283,11 @@ void MyForm::buildStatusColumn()
 void MyForm::buildHandpadView()
 {
     label1 = label(this, "label1", tr("HandPad Screen"), 170, 62, sansBold(12), Qt::white);
-    label1->setMinimumWidth(160);
+    // The grey plate centred behind the caption, clipped to the caption's own size.
+    label1->setStyleSheet(label1->styleSheet()
+                          + QStringLiteral("background-image:url(:/plate-grey.svg);"
+                                           "background-position:center;"
+                                           "background-repeat:no-repeat;"));
 
     pnlTxtBox = named<QFrame>(this, "pnlTxtBox");
     pnlTxtBox->setGeometry(174, 87, 387, 144);
@@ -278,10 +301,7 @@ void MyForm::buildHandpadView()
     richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
     richTxtRx->setWordWrapMode(QTextOption::WordWrap);
     richTxtRx->setAcceptRichText(false);
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(16.8);
-    richTxtRx->setFont(mono);
+    richTxtRx->setFont(Fonts::mono(16.8));
     QPalette p = richTxtRx->palette();
     p.setColor(QPalette::Base, ColumnGrey);
     p.setColor(QPalette::Text, Qt::white);
@@ -314,20 +334,21 @@ void MyForm::buildSetupAndAbout()
     portBox->setEditable(true);
     portBox->setInsertPolicy(QComboBox::NoInsert);
     portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
-    portBox->view()->setMinimumWidth(220);
+    // Wide enough for the adapters' own words beside their names.
+    portBox->view()->setMinimumWidth(480);
+    portBox->setItemDelegate(new PortItemDelegate(portBox));
     btnInit = textButton(this, "btnInit", tr("Initialize"), {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
     btnRefresh = textButton(this, "btnRefresh", tr("Refresh"), {386, 106, 77, 26}, Qt::white, 9, "bar.svg");
     connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
     connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
 
-    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, font(), Qt::white);
-    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, font(),
-                       QColor(135, 206, 250));
-    QFont link = font();
+    const QFont text = sans(Fonts::InterfacePoints);
+    lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, text, Qt::white);
+    QFont link = text;
     link.setUnderline(true);
-    linkLabel1->setFont(link);
-    linkLabel1->adjustSize();
-    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, font(), Qt::white);
+    linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, link,
+                       QColor(135, 206, 250));
+    lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, text, Qt::white);
 
     m_setupOptions = named<QWidget>(this, "setupOptions");
     m_setupOptions->setGeometry(194, 150, 555, 430);
@@ -335,6 +356,10 @@ void MyForm::buildSetupAndAbout()
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
     rows->addStretch(1);
+
+    m_linkOptions = new LinkOptionsRow;
+    m_linkOptions->setDefaultTraceFile(defaultTraceFile());
+    addSetupRow(m_linkOptions);
 }
 
 void MyForm::addSetupRow(QWidget *row)
@@ -346,8 +371,21 @@ void MyForm::addSetupRow(QWidget *row)
 
 void MyForm::fillPortBox()
 {
+    const QList<PortEntry> ports = listPorts();
+    portNameArray.clear();
     portBox->clear();
-    portBox->addItems(portNameArray);
+    for (const PortEntry &port : ports) {
+        portNameArray << port.name;
+        portBox->addItem(port.name);
+        const int row = portBox->count() - 1;
+        const QString details = portlist::details(port);
+        portBox->setItemData(row, details, PortItemDelegate::DetailsRole);
+        QStringList tip{details};
+        if (!port.stablePath.isEmpty())
+            tip << port.stablePath;
+        tip.removeAll(QString());
+        portBox->setItemData(row, tip.join(QLatin1Char('\n')), Qt::ToolTipRole);
+    }
     if (PtyPair::supported())
         portBox->addItem(simulatedPortName());
     portBox->setCurrentIndex(-1);
@@ -383,7 +421,6 @@ QFrame *MyForm::entryPanel(EntryPanel p) const
 
 void MyForm::btnRefresh_Click()
 {
-    portNameArray = SerialLink::portNames();
     fillPortBox();
 }
 
@@ -395,6 +432,8 @@ void MyForm::btnInit_Click()
             message(error);
             return;
         }
+        m_reconnect->forget();
+        m_trace.event(QStringLiteral("port closed"));
         stopSimulatedMount();
         btnInit->setText(tr("Initalize"));
         return;
@@ -405,7 +444,9 @@ void MyForm::btnInit_Click()
         return;
     }
     QString error;
-    if (name == simulatedPortName()) {
+    const QString asNamed = name;
+    const bool simulated = name == simulatedPortName();
+    if (simulated) {
         if (!startSimulatedMount(&error)) {
             message(error);
             return;
@@ -414,17 +455,33 @@ void MyForm::btnInit_Click()
     }
     if (!m_link->open(name, &error)) {
         stopSimulatedMount();
+        m_trace.event(QStringLiteral("port %1 did not open: %2")
+                          .arg(name, error.section(QLatin1Char('\n'), 0, 0)));
         message(error);
         return;
     }
     btnInit->setText(tr("Close"));
+    // The simulated mount goes with its port: nothing to wait for after a loss.
+    const QString stable = simulated ? QString() : portlist::stableNameFor(name);
+    if (simulated)
+        m_reconnect->forget();
+    else
+        m_reconnect->opened(name, stable);
+    m_trace.event(stable.isEmpty() || stable == portlist::devicePath(name)
+                      ? QStringLiteral("port opened %1").arg(name)
+                      : QStringLiteral("port opened %1 (%2)").arg(name, stable));
+    if (m_settings) {
+        m_settings->setLastPort(asNamed);
+        m_settings->setLastStablePort(stable);
+        m_settings->sync();
+    }
 
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
     m_setupOptions->hide();
     place(pnlTxtBox);
-    label1->setText(tr("HandPad Screen"));
+    setCaption(label1, tr("HandPad Screen"));
     label14->setText(QString());
     label14->show();
     m_about = false;
@@ -434,10 +491,104 @@ void MyForm::btnInit_Click()
 
 void MyForm::onDeviceLost(const QString &description)
 {
+    ++m_losses;
     stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
-    message(tr("The connection to the mount was lost: %1\nThe port has been closed.")
-                .arg(description));
+    m_trace.event(QStringLiteral("port lost: %1").arg(description));
+    // The system's words for a hang-up ("No such file or directory") mislead: say what it
+    // means, and keep them in brackets for whoever troubleshoots.
+    QString text = tr("The connection to the mount was lost: the cable was pulled or the "
+                      "adapter reset (%1).\nThe port has been closed.")
+                       .arg(description);
+    text += m_reconnect->isWatching()
+        ? tr("\n\nHandpad reconnects by itself when the device comes back.")
+        : tr("\n\nCheck the cable, then press \"Initialize\" in the setup view.");
+    // Told from the event loop, not from inside the write or read that found the loss; the
+    // watcher goes on looking while the box is up.
+    QTimer::singleShot(0, this, [this, text] { message(text); });
+}
+
+void MyForm::onReconnected(const QString &name)
+{
+    btnInit->setText(tr("Close"));
+    m_trace.event(QStringLiteral("port reopened %1").arg(name));
+    // Told without another box: the view caption says so for a few seconds.
+    if (!m_returnNote.isActive())
+        m_captionBeforeNote = label1->text();
+    label1->setText(tr("Reconnected to %1").arg(QFileInfo(name).fileName()));
+    label1->adjustSize();
+    m_returnNote.start();
+}
+
+void MyForm::openAtStart(const QString &name)
+{
+    portBox->setEditText(name);
+    btnInit_Click();
+}
+
+bool MyForm::startTrace(const QString &path)
+{
+    QString error;
+    if (!m_trace.open(path, &error)) {
+        m_linkOptions->showTrace(false, path);
+        message(error);
+        return false;
+    }
+    m_linkOptions->showTrace(true, path);
+    m_trace.event(QStringLiteral("trace started, Handpad %1").arg(QStringLiteral(HANDPAD_VERSION)));
+    if (m_link->isOpen())
+        m_trace.event(QStringLiteral("port open %1").arg(m_link->portName()));
+    return true;
+}
+
+void MyForm::stopTrace()
+{
+    m_trace.event(QStringLiteral("trace stopped"));
+    m_trace.close();
+    m_linkOptions->showTrace(false, m_linkOptions->traceFile());
+}
+
+void MyForm::setTraceSwitch(bool on, const QString &file)
+{
+    const QString path = file.isEmpty() ? defaultTraceFile() : file;
+    const bool running = on && startTrace(path);
+    if (!on)
+        stopTrace();
+    if (m_settings) {
+        m_settings->setTraceOn(running);
+        m_settings->setTraceFile(path);
+        m_settings->sync();
+    }
+}
+
+QString MyForm::defaultTraceFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("handpad-trace.txt"));
+}
+
+void MyForm::applyLinkOptions()
+{
+    const bool reconnect = !m_settings || m_settings->reconnect();
+    m_linkOptions->setReconnect(reconnect);
+    m_reconnect->setEnabled(reconnect);
+    connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, this, [this](bool on) {
+        m_reconnect->setEnabled(on);
+        if (m_settings) {
+            m_settings->setReconnect(on);
+            m_settings->sync();
+        }
+    });
+    connect(m_linkOptions, &LinkOptionsRow::traceToggled, this, &MyForm::setTraceSwitch);
+    if (!m_settings)
+        return;
+    m_linkOptions->showTrace(false, m_settings->traceFile());
+    // A trace left on in the setup view stays on for the next run.
+    if (m_settings->traceOn() && !m_settings->traceFile().isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (!m_trace.isOpen())
+                startTrace(m_settings->traceFile());
+        });
 }
 
 // ---- views ---------------------------------------------------------------------------------
@@ -451,7 +602,7 @@ void MyForm::button5_Click()
                        m_setupOptions})
         w->hide();
     place(pnlTxtBox);
-    label1->setText(tr("HandPad Screen"));
+    setCaption(label1, tr("HandPad Screen"));
     setKeysVisible(true);
     label14->show();
     if (QFrame *panel = entryPanel(panelOfMode(m_btnMode)))
@@ -462,7 +613,7 @@ void MyForm::button4_Click()
 {
     m_about = true;
     removePanel(pnlTxtBox);
-    label1->setText(tr("Serial Port Setup"));
+    setCaption(label1, tr("Serial Port Setup"));
     label14->hide();
     removeEntryPanels();
     setKeysVisible(false);
@@ -487,7 +638,7 @@ void MyForm::button3_Click()
     setKeysVisible(false);
     label14->hide();
     removeEntryPanels();
-    label1->setText(tr("About"));
+    setCaption(label1, tr("About"));
     lblAbout1->show();
     linkLabel1->show();
     lblAbout2->show();
@@ -522,7 +673,15 @@ void MyForm::removeEntryPanels()
 
 void MyForm::onFrame(const ReceivedFrame &frame)
 {
-    if (const auto update = decodeScreen(frame))
+    const auto update = decodeScreen(frame);
+    if (m_trace.isOpen()) {
+        QByteArray bytes;
+        bytes.reserve(frame.end_index + 1);
+        for (int k = frame.start_index; k <= frame.end_index && k < RxSize; ++k)
+            bytes.append(char(frame.Rxarray[std::size_t(k)]));
+        m_trace.frameIn(bytes, update && update->displayText ? *update->displayText : QString());
+    }
+    if (update)
         applyScreen(*update);
 }
 
@@ -631,8 +790,14 @@ void MyForm::press(HandKey key)
 
 void MyForm::writeFrame(const QByteArray &frame)
 {
+    m_trace.frameOut(frame);
+    const int losses = m_losses;
     QString error;
-    if (!m_link->write(frame, &error))
+    if (m_link->write(frame, &error))
+        return;
+    m_trace.event(QStringLiteral("write failed: %1").arg(error));
+    // A loss found by this very write has been told already.
+    if (m_losses == losses)
         message(error);
 }
 
@@ -750,7 +915,8 @@ bool MyForm::eventFilter(QObject *watched, QEvent *event)
 void MyForm::showMessageBox(const QString &text)
 {
     QMessageBox box(this);
-    box.setWindowTitle(QString());
+    // No title of our own. An empty one would make the platform show the program's name there.
+    box.setWindowTitle(QStringLiteral(" "));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

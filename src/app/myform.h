@@ -3,12 +3,15 @@
 #include "app/scaler.h"
 #include "entry/fields.h"
 #include "keys/keycommands.h"
+#include "app/tracewriter.h"
 #include "link/framereceiver.h"
+#include "link/portlist.h"
 #include "link/pty.h"
 #include "link/seriallink.h"
 #include "screen/screenupdate.h"
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +29,8 @@ class QTextEdit;
 namespace hp {
 
 class LookOptions;
+class LinkOptionsRow;
+class ReconnectWatcher;
 class Settings;
 class SimulatedMount;
 class Theme;
@@ -52,6 +57,19 @@ public:
     void showMessageBox(const QString &text);
     // Asks for the user-object file; empty when cancelled. Tests swap it.
     std::function<QString()> chooseUserObjectFile;
+    // The serial ports present now. Tests swap it.
+    std::function<QList<PortEntry>()> listPorts = [] { return portlist::ports(); };
+
+    // Opens the named port as "Initialize" would (the command line's --port).
+    void openAtStart(const QString &name);
+    // Appends a trace of the line to path for this run; a file that cannot be opened is told
+    // once and the program runs on without a trace.
+    bool startTrace(const QString &path);
+    void stopTrace();
+    const TraceWriter &trace() const { return m_trace; }
+    ReconnectWatcher &reconnectWatcher() { return *m_reconnect; }
+    // How long the view caption tells of a connection that came back by itself.
+    static constexpr int ReturnNoteMs = 4000;
 
     Settings *settings() const { return m_settings; }
     int btnMode() const { return m_btnMode; }
@@ -148,6 +166,10 @@ private:
     QString askUserObjectFile();
     QString simulatedDevicePath() const;
     void onDeviceLost(const QString &description);
+    void onReconnected(const QString &name);
+    void applyLinkOptions();
+    static QString defaultTraceFile();
+    void setTraceSwitch(bool on, const QString &file);
     bool startSimulatedMount(QString *error);
     void stopSimulatedMount();
     void message(const QString &text);
@@ -168,6 +190,11 @@ private:
     std::unique_ptr<Link> m_link = std::make_unique<SerialLink>();
     FrameReceiver m_receiver;
     std::unique_ptr<SimulatedMount> m_sim;
+    std::unique_ptr<ReconnectWatcher> m_reconnect;
+    TraceWriter m_trace;
+    int m_losses = 0; // losses told so far: a write that fails by one is not told again
+    QTimer m_returnNote;
+    QString m_captionBeforeNote;
 
     // Controls, by their names.
     QFrame *panel1 = nullptr;
@@ -195,6 +222,7 @@ private:
     std::array<QFrame *, FieldCount> m_groups{};
     QStringList portNameArray;
     QWidget *m_setupOptions = nullptr;
+    LinkOptionsRow *m_linkOptions = nullptr;
 
     std::unique_ptr<Theme> m_theme;
     Scaler m_scaler;

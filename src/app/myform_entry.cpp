@@ -2,6 +2,8 @@
 // text-change rule and the user-object list.
 #include "app/myform.h"
 
+#include "app/fonts.h"
+
 #include "entry/fieldrules.h"
 #include "userobjects/userobjects.h"
 
@@ -22,10 +24,7 @@ QLabel *panelLabel(QWidget *panel, const char *name, const QString &text, int x,
 {
     auto *l = new QLabel(text, panel);
     l->setObjectName(QLatin1String(name));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(12);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(Fonts::sansBold(12));
     l->setStyleSheet(QStringLiteral("color:white;background:rgb(25,25,25);"));
     l->move(x, y);
     l->adjustSize();
@@ -81,10 +80,7 @@ void MyForm::buildEntryPanels()
     listBox1->setGeometry(7, 16, 456, 154);
     listBox1->setFrameShape(QFrame::Panel);
     listBox1->setFrameShadow(QFrame::Sunken);
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSizeF(12);
-    listBox1->setFont(mono);
+    listBox1->setFont(Fonts::mono(12));
     listBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listBox1->setStyleSheet(QStringLiteral("QListWidget{color:white;background:rgb(27,27,27);}"));
     listBox1->hide();
@@ -95,11 +91,13 @@ void MyForm::buildEntryPanels()
     btnUserObject2->setObjectName(QStringLiteral("btnUserObject2"));
     btnUserObject2->setGeometry(474, 91, 80, 28);
     btnUserObject2->setStyleSheet(userButton);
+    btnUserObject2->setFont(Fonts::sans(9));
     btnUserObject2->hide();
     btnUserObject = new QPushButton(tr("User Object"), pnlR3);
     btnUserObject->setObjectName(QStringLiteral("btnUserObject"));
     btnUserObject->setGeometry(474, 125, 80, 28);
     btnUserObject->setStyleSheet(userButton);
+    btnUserObject->setFont(Fonts::sans(9));
     connect(btnUserObject, &QPushButton::clicked, this, [this] {
         if (m_userObject == 1)
             import_data();
@@ -120,9 +118,7 @@ QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &def)
 
     auto *box = new QLineEdit(group);
     box->setObjectName(QLatin1String(def.control));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(10);
-    box->setFont(f);
+    box->setFont(Fonts::sans(10));
     box->setFrame(false);
     box->setStyleSheet(QStringLiteral("QLineEdit{color:rgb(255,255,225);background:rgb(60,60,59);}"));
     box->move(def.boxX, def.boxY);
@@ -174,9 +170,10 @@ void MyForm::focusFirstField(EntryPanel p)
 
 void MyForm::fieldFocused(Field f, Qt::FocusReason reason)
 {
-    // The window became active again: back from another program, keep what the user typed.
-    // (Back from one of our own boxes, message() has emptied the field already.)
-    if (reason == Qt::ActiveWindowFocusReason)
+    // The window became active again (back from another program) or the field's own context
+    // menu closed: keep what the user typed. (Back from one of our own boxes, message() has
+    // emptied the field already.)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     field(f)->setText(QString());
 }

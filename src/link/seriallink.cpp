@@ -4,6 +4,13 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include "link/openfailure.h"
+
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
 namespace hp {
 
 SerialLink::SerialLink(QObject *parent) : Link(parent)
@@ -34,23 +41,24 @@ QStringList SerialLink::portNames()
 
 QString SerialLink::describe(QSerialPort::SerialPortError error) const
 {
-    QString text = m_port.errorString();
-    if (error != QSerialPort::PermissionError)
-        return text;
-#ifdef Q_OS_UNIX
-    QString path = m_port.portName();
-    if (!path.startsWith(QLatin1Char('/')))
-        path = QStringLiteral("/dev/") + path;
-    const QFileInfo device(path);
-    if (device.exists() && device.isReadable() && device.isWritable())
-        return text + tr("\n\nAnother program may be using %1. Close it and try again.").arg(path);
-    const QString group = device.exists() ? device.group() : QString();
-    if (!group.isEmpty())
-        return text + tr("\n\nYou have no access to %1. Add your user to the group \"%2\" "
-                         "(sudo usermod -aG %2 $USER), then log out and in again.")
-                          .arg(path, group);
+    const bool permissionOrLock = error == QSerialPort::PermissionError;
+    return openfailure::explain(
+        openfailure::probe(m_port.portName(), m_port.errorString(), permissionOrLock));
+}
+
+void SerialLink::askLowLatency()
+{
+#ifdef Q_OS_LINUX
+    // USB-serial drivers hold short reads back (FTDI: 16 ms) unless asked not to. Pseudo-
+    // terminals and some drivers refuse; that costs only latency, so say nothing.
+    serial_struct serial{};
+    const int fd = int(m_port.handle());
+    m_lowLatency = false;
+    if (fd < 0 || ::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    m_lowLatency = ::ioctl(fd, TIOCSSERIAL, &serial) == 0;
 #endif
-    return text + tr("\n\nYou have no access to this port, or another program is using it.");
 }
 
 bool SerialLink::open(const QString &name, QString *error)
@@ -73,6 +81,7 @@ bool SerialLink::open(const QString &name, QString *error)
     m_port.setDataTerminalReady(false);
     m_port.setRequestToSend(false);
     m_port.clearError();
+    askLowLatency();
     return true;
 }
 
@@ -97,24 +106,37 @@ bool SerialLink::write(const QByteArray &bytes, QString *error)
             *error = tr("The port is closed.");
         return false;
     }
+    m_writeError = QSerialPort::NoError;
+    m_lostDuringWrite.clear();
     if (m_port.write(bytes) != bytes.size()) {
         if (error)
             *error = m_port.errorString();
         return false;
     }
     // waitForBytesWritten() is false when the bytes already went out; judge by what is left.
+    // A failure of the line itself ends the wait at once: only a line that takes nothing
+    // waits out the time-out.
     const QDeadlineTimer deadline(WriteTimeoutMs);
-    while (m_port.isOpen() && m_port.bytesToWrite() > 0 && !deadline.hasExpired())
+    while (m_port.isOpen() && m_port.bytesToWrite() > 0 && !deadline.hasExpired()
+           && m_writeError == QSerialPort::NoError)
         m_port.waitForBytesWritten(int(deadline.remainingTime()));
-    if (!m_port.isOpen() || m_port.bytesToWrite() > 0) {
-        // Leave no tail of this frame to run into the next one.
-        if (m_port.isOpen())
-            m_port.clear(QSerialPort::Output);
-        if (error)
-            *error = m_port.isOpen() ? tr("The write timed out.") : tr("The port is closed.");
-        return false;
+    if (m_port.isOpen() && m_port.bytesToWrite() == 0 && m_writeError == QSerialPort::NoError)
+        return true;
+    // Leave no tail of this frame to run into the next one.
+    if (m_port.isOpen())
+        m_port.clear(QSerialPort::Output);
+    if (error) {
+        if (!m_lostDuringWrite.isEmpty())
+            *error = tr("The connection to the mount was lost: %1").arg(m_lostDuringWrite);
+        else if (!m_port.isOpen())
+            *error = tr("The port is closed.");
+        else if (m_writeError != QSerialPort::NoError)
+            *error = m_writeErrorText;
+        else
+            *error = tr("The write timed out.");
     }
-    return true;
+    m_port.clearError();
+    return false;
 }
 
 void SerialLink::onReadyRead()
@@ -126,6 +148,10 @@ void SerialLink::onReadyRead()
 
 void SerialLink::onError(QSerialPort::SerialPortError error)
 {
+    if (error == QSerialPort::WriteError && m_writeError == QSerialPort::NoError) {
+        m_writeError = error;
+        m_writeErrorText = m_port.errorString();
+    }
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
     if (!m_port.isOpen())
@@ -134,6 +160,7 @@ void SerialLink::onError(QSerialPort::SerialPortError error)
     const QString description = m_port.errorString();
     m_port.close();
     m_port.clearError();
+    m_lostDuringWrite = description;
     emit deviceLost(description);
 }
 

@@ -29,6 +29,9 @@ public:
     QString portName() const override { return m_port.portName(); }
     bool write(const QByteArray &bytes, QString *error) override;
 
+    // Whether the driver took the request for low-latency reads at the last opening.
+    bool lowLatency() const { return m_lowLatency; }
+
     // For tests: the line settings as applied.
     const QSerialPort &port() const { return m_port; }
 
@@ -36,8 +39,14 @@ private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     QString describe(QSerialPort::SerialPortError error) const;
+    void askLowLatency();
 
     QSerialPort m_port;
+    bool m_lowLatency = false;
+    // What went wrong during the write in progress.
+    QSerialPort::SerialPortError m_writeError = QSerialPort::NoError;
+    QString m_writeErrorText;
+    QString m_lostDuringWrite;
 };
 
 } // namespace hp

@@ -306,9 +306,11 @@ private slots:
         MyForm *f = fx.form.get();
         f->receiveBytes(entry('7'));
         QWidget *name = fx.child<QWidget>("textBox8");
-        QWidget *exit = fx.child<QWidget>("lblExitApp");
         QCOMPARE(name->cursor().shape(), Qt::IBeamCursor);
-        QCOMPARE(exit->cursor().shape(), Qt::PointingHandCursor);
+        QMap<QWidget *, Qt::CursorShape> day;
+        for (QWidget *w : f->findChildren<QWidget *>())
+            if (w->window() == f && w->testAttribute(Qt::WA_SetCursor))
+                day[w] = w->cursor().shape();
 
         f->setNight(true);
         const auto redOnly = [](const QWidget *w) {
@@ -318,17 +320,17 @@ private slots:
         };
         QVERIFY(redOnly(f));
         QVERIFY(redOnly(name));
-        QVERIFY(redOnly(exit));
-        for (QWidget *w : f->findChildren<QWidget *>())
-            if (w->window() == f && w->testAttribute(Qt::WA_SetCursor))
-                QVERIFY2(redOnly(w), qPrintable(w->objectName()));
+        for (QWidget *w : day.keys())
+            QVERIFY2(redOnly(w), qPrintable(w->objectName()));
         // One set while it is night turns red at once.
-        exit->setCursor(Qt::WaitCursor);
+        QWidget *exit = fx.child<QWidget>("lblExitApp");
+        exit->setCursor(Qt::PointingHandCursor);
         QVERIFY(redOnly(exit));
 
         f->setNight(false);
-        QCOMPARE(name->cursor().shape(), Qt::IBeamCursor);
-        QCOMPARE(exit->cursor().shape(), Qt::WaitCursor);
+        day[exit] = Qt::PointingHandCursor;
+        for (auto it = day.cbegin(); it != day.cend(); ++it)
+            QCOMPARE(it.key()->cursor().shape(), it.value());
         QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
     }
 

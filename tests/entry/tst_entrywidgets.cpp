@@ -6,6 +6,9 @@
 #include "entry/wholenumber.h"
 #include "link/seriallink.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -446,6 +449,66 @@ private slots:
         QVERIFY(switchAwayAndBack(fx.form.get()));
         QCOMPARE(focusName(), QString("textBox10"));
         QCOMPARE(box(fx, "textBox10")->text(), QString("11"));
+    }
+
+    // The field's own context menu, closed by Escape or by choosing Copy, keeps the field's text;
+    // the next entry screen still empties its first field.
+    void contextMenuKeeps_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Escape") << QString();
+        QTest::newRow("Copy") << "&Copy";
+    }
+
+    void contextMenuKeeps()
+    {
+        QFETCH(QString, choice);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(fill(fx, {"textBox28=5", "textBox1=42"}));
+        QLineEdit *field = box(fx, "textBox1");
+        field->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || answered)
+                return;
+            answered = true;
+            QAction *copy = nullptr;
+            for (QAction *a : menu->actions())
+                if (!choice.isEmpty() && a->text().startsWith(choice))
+                    copy = a;
+            if (choice.isEmpty() || !copy)
+                QTest::keyClick(menu, Qt::Key_Escape);
+            else
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        });
+        answer.start();
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &open);
+        QVERIFY(QTest::qWaitFor([&] { return answered && !QApplication::activePopupWidget(); }, 2000));
+        answer.stop();
+        // The field had its focus back from the menu as the menu closed.
+        QCOMPARE(field->text(), QString("42"));
+        // Where the platform gave the activation to the menu and not back, do what it would.
+        if (!fx.form->isActiveWindow()) {
+            fx.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fx.form.get()));
+        }
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->text(), QString("42"));
+        QCOMPARE(QApplication::clipboard()->text(), choice.isEmpty() ? QString("before") : QString("42"));
+
+        QVERIFY(fx.screen(entry('3')));
+        QCOMPARE(focusName(), QString("textBox28"));
+        QCOMPARE(box(fx, "textBox28")->text(), QString());
+        QCOMPARE(field->text(), QString("42"));
+        QVERIFY(fx.messages.isEmpty());
     }
 
     // With the real box: when it closes, the field that had the focus is empty; a later switch

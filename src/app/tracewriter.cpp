@@ -1,0 +1,177 @@
+#include "app/tracewriter.h"
+
+#include "link/envelope.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace hp {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TraceWriter", text);
+}
+
+const char *screenName(char code)
+{
+    switch (code) {
+    case '1': return "no text";
+    case '2': return "menu";
+    case '3': return "coordinates entry";
+    case '4': return "catalogue entry (4 digits)";
+    case '5': return "yes/no";
+    case '7': return "location entry";
+    case '8': return "date and time entry";
+    case '9': return "catalogue entry (3 digits)";
+    case 'A': return "status";
+    default: return "unknown screen";
+    }
+}
+
+const char *keyName(std::uint8_t code)
+{
+    switch (KeyCode(code)) {
+    case KeyCode::Up: return "Up";
+    case KeyCode::Down: return "Down";
+    case KeyCode::Left: return "Left";
+    case KeyCode::Right: return "Right";
+    case KeyCode::Select1: return "left soft key";
+    case KeyCode::Select2: return "middle soft key";
+    case KeyCode::Select3: return "right soft key";
+    }
+    return nullptr;
+}
+
+const char *dataName(std::uint8_t code)
+{
+    if (code == CodeCancel)
+        return "cancel";
+    switch (DataKind(code)) {
+    case DataKind::Coordinates: return "coordinates";
+    case DataKind::Catalogue4: return "catalogue number (4 digits)";
+    case DataKind::Location: return "location";
+    case DataKind::DateTime: return "date and time";
+    case DataKind::Catalogue3: return "catalogue number (3 digits)";
+    }
+    return nullptr;
+}
+
+QString printable(std::uint8_t code)
+{
+    if (code > 32 && code < 127)
+        return QString(QChar(code));
+    return QString::number(code);
+}
+
+} // namespace
+
+bool TraceWriter::open(const QString &path, QString *error)
+{
+    close();
+    m_file.setFileName(path);
+    // Unbuffered: each line is one write, on disk as soon as it is written.
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return true;
+    if (error)
+        *error = tr("The trace file %1 cannot be opened: %2\n\nHandpad runs on without a trace. "
+                    "Choose a file in a folder you can write to.")
+                     .arg(path, m_file.errorString());
+    return false;
+}
+
+void TraceWriter::close()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+void TraceWriter::frameIn(const QByteArray &frame, const QString &displayText)
+{
+    if (m_file.isOpen())
+        writeLine("in ", frame, describeIn(frame, displayText));
+}
+
+void TraceWriter::frameOut(const QByteArray &frame)
+{
+    if (m_file.isOpen())
+        writeLine("out", frame, describeOut(frame));
+}
+
+void TraceWriter::event(const QString &text)
+{
+    if (m_file.isOpen())
+        writeLine("---", {}, text);
+}
+
+void TraceWriter::writeLine(const char *direction, const QByteArray &frame, const QString &what)
+{
+    // A status screen comes some 200 times a second: the date and time are formatted once a
+    // second, the milliseconds and the hex by hand.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now / 1000 != m_second) {
+        m_second = now / 1000;
+        m_secondText = QDateTime::fromMSecsSinceEpoch(m_second * 1000)
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                           .toLatin1();
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const int ms = int(now % 1000);
+    QByteArray &line = m_line;
+    line.clear();
+    line += m_secondText;
+    line += '.';
+    line += char('0' + ms / 100);
+    line += char('0' + ms / 10 % 10);
+    line += char('0' + ms % 10);
+    line += ' ';
+    line += direction;
+    line += ' ';
+    for (const char c : frame) {
+        line += Hex[(uchar(c) >> 4) & 0xF];
+        line += Hex[uchar(c) & 0xF];
+        line += ' ';
+    }
+    if (!frame.isEmpty())
+        line += ' ';
+    line += what.toUtf8();
+    line += '\n';
+    // A full disk or a pulled stick ends the trace, not the session.
+    if (m_file.write(line) != line.size())
+        m_file.close();
+}
+
+QString TraceWriter::describeIn(const QByteArray &frame, const QString &displayText)
+{
+    if (frame.size() < 4 || std::uint8_t(frame.at(1)) != TypeScreen)
+        return tr("frame not for the display");
+    const char code = frame.at(2);
+    QString what = QStringLiteral("screen %1 %2").arg(QChar(code), QLatin1String(screenName(code)));
+    const qsizetype eol = displayText.indexOf(QLatin1Char('\r'));
+    const QString first = (eol < 0 ? displayText : displayText.left(eol)).trimmed();
+    if (!first.isEmpty())
+        what += QStringLiteral(": \"%1\"").arg(first);
+    return what;
+}
+
+QString TraceWriter::describeOut(const QByteArray &frame)
+{
+    if (frame.size() < 4)
+        return tr("short frame");
+    const auto type = std::uint8_t(frame.at(1));
+    const auto code = std::uint8_t(frame.at(2));
+    if (type == TypeKey) {
+        if (const char *name = keyName(code))
+            return QStringLiteral("key %1").arg(QLatin1String(name));
+        return QStringLiteral("key %1").arg(printable(code));
+    }
+    if (type == TypeData) {
+        if (const char *name = dataName(code))
+            return QStringLiteral("data %1").arg(QLatin1String(name));
+        return QStringLiteral("data %1").arg(printable(code));
+    }
+    return QStringLiteral("frame type %1").arg(printable(type));
+}
+
+} // namespace hp
