@@ -130,8 +130,10 @@ void Scaler::record(QWidget *root) const
         w->setProperty(BaseGeometry, w->geometry());
         w->setProperty(BaseMinimum, w->minimumSize());
         w->setProperty(BaseMaximum, w->maximumSize());
-        if (w == root || w->testAttribute(Qt::WA_SetFont))
-            w->setProperty(BaseFont, w->font());
+        // Every widget's font, not only those set by hand: under a style sheet a child does not
+        // take its parent's font, so scaling the parent alone would leave it behind.
+        w->ensurePolished();
+        w->setProperty(BaseFont, w->font());
         if (!w->styleSheet().isEmpty())
             w->setProperty(BaseStyleSheet, w->styleSheet());
         if (QLayout *layout = w->layout()) {
