@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 #include "app/myform.h"
 #include "app/settings.h"
+#include "app/webwiring.h"
+#include "web/webhandpad.h"
 
 #include <QApplication>
 
@@ -24,12 +26,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Handpad"));
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
+    hp::WebHandpad web(command.options.serveCode);
     hp::MyForm window(&settings);
     QString refused;
     if (!window.applyLookOptions(options, &refused)) {
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
         return 2;
     }
+    hp::attachWebHandpad(window, web, command.options);
     window.show();
     if (!options.trace.isEmpty())
         window.startTrace(options.trace);

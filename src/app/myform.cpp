@@ -681,8 +681,10 @@ void MyForm::onFrame(const ReceivedFrame &frame)
             bytes.append(char(frame.Rxarray[std::size_t(k)]));
         m_trace.frameIn(bytes, update && update->displayText ? *update->displayText : QString());
     }
-    if (update)
+    if (update) {
         applyScreen(*update);
+        emit screenApplied(*update);
+    }
 }
 
 void MyForm::setSlewPicture(int direction)
@@ -786,6 +788,14 @@ void MyForm::press(HandKey key)
             writeFrame(command.frame);
         return;
     }
+}
+
+bool MyForm::pressKey(HandKey key)
+{
+    if (QApplication::activeModalWidget())
+        return false;
+    press(key);
+    return true;
 }
 
 void MyForm::writeFrame(const QByteArray &frame)

@@ -67,6 +67,8 @@ public:
     bool startTrace(const QString &path);
     void stopTrace();
     const TraceWriter &trace() const { return m_trace; }
+    // A line in the trace from another part of the program (the web handpad), when tracing.
+    void traceEvent(const QString &text) { m_trace.event(text); }
     ReconnectWatcher &reconnectWatcher() { return *m_reconnect; }
     // How long the view caption tells of a connection that came back by itself.
     static constexpr int ReturnNoteMs = 4000;
@@ -100,6 +102,9 @@ public:
     void btnSelect1_Click() { press(HandKey::Select1); }
     void btnSelect2_Click() { press(HandKey::Select2); }
     void btnSelect3_Click() { press(HandKey::Select3); }
+    // A key from elsewhere (the web handpad) through the same key commands. False while a
+    // message box is up: the window's own keys cannot be pressed then either.
+    bool pressKey(HandKey key);
     // User objects.
     void file_open();
     void import_data();
@@ -124,6 +129,10 @@ public:
     void applyScale(double factor);
     // --night and --scale; false with the reason when the scale cannot be used here.
     bool applyLookOptions(const Options &options, QString *error);
+
+signals:
+    // Every screen frame, once the window has applied it.
+    void screenApplied(const hp::ScreenUpdate &update);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

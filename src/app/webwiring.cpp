@@ -1,0 +1,45 @@
+#include "app/webwiring.h"
+
+#include "app/commandline.h"
+#include "app/myform.h"
+#include "app/settings.h"
+#include "app/webhandpadrow.h"
+#include "web/webhandpad.h"
+
+#include <cstdio>
+
+namespace hp {
+
+void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
+{
+    web.keyHandler = [&form](HandKey key) { return form.pressKey(key); };
+    QObject::connect(&form, &MyForm::screenApplied, &web, &WebHandpad::applyScreen);
+    QObject::connect(&web, &WebHandpad::messageDropped, &form, [&form](const QString &reason) {
+        form.traceEvent(QStringLiteral("web handpad: dropped %1").arg(reason));
+    });
+    QObject::connect(&web, &WebHandpad::servingChanged, &web, [&web](bool serving) {
+        if (!serving)
+            return;
+        const QString line = QStringLiteral("handpad: web handpad at %1 - access code %2\n")
+                                 .arg(web.pageUrls().join(QStringLiteral(" ")), web.code());
+        std::fputs(line.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    });
+    Settings *settings = form.settings();
+    web.setNight(options.night || (settings && settings->night()));
+
+    auto *row = new WebHandpadRow(&web, settings, &form);
+    form.addSetupRow(row);
+    // The command line serves for this run only; the row remembers what the user switches.
+    QString address;
+    if (!options.serve.isEmpty())
+        address = options.serve;
+    else if (settings && settings->serve())
+        address = settings->serveAddress();
+    else
+        return;
+    if (!row->start(address))
+        std::fprintf(stderr, "handpad: %s\n", qPrintable(row->problem()));
+}
+
+} // namespace hp

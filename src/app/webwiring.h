@@ -1,0 +1,15 @@
+#pragma once
+
+namespace hp {
+
+class MyForm;
+class WebHandpad;
+struct Options;
+
+// Joins the web handpad to the window: every applied screen goes to the pages, the pages' keys
+// go through the window's key commands, messages it drops go to the trace, and its row goes into
+// the setup view. Serves at once when the command line (--serve) or the remembered switch asks;
+// each start is announced on standard output with the address and the access code.
+void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options);
+
+} // namespace hp

@@ -1,0 +1,268 @@
+#include "web/webhandpad.h"
+
+#include "web/pageserver.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <algorithm>
+
+namespace hp {
+
+namespace {
+
+const QLatin1String KeyIds[] = {QLatin1String("btnUp"),      QLatin1String("btnDown"),
+                                QLatin1String("btnLeft"),    QLatin1String("btnRight"),
+                                QLatin1String("btnSelect1"), QLatin1String("btnSelect2"),
+                                QLatin1String("btnSelect3")};
+constexpr HandKey KeyOfId[] = {HandKey::Up,      HandKey::Down,    HandKey::Left,   HandKey::Right,
+                               HandKey::Select1, HandKey::Select2, HandKey::Select3};
+
+QString urlHost(const QHostAddress &a)
+{
+    return a.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(a.toString())
+                                                         : a.toString();
+}
+
+} // namespace
+
+WebHandpad::WebHandpad(const QString &code, QObject *parent) : QObject(parent), m_access(code)
+{
+    m_clock.start();
+}
+
+WebHandpad::~WebHandpad()
+{
+    stop();
+}
+
+bool WebHandpad::start(const ServeAddress &address, QString *error)
+{
+    stop();
+    auto server = std::make_unique<PageServer>();
+    auto *listener = new QTcpServer(server.get());
+    if (!listener->listen(address.host, address.port)) {
+        *error = tr("The web handpad cannot listen on %1:%2: %3")
+                     .arg(urlHost(address.host))
+                     .arg(address.port)
+                     .arg(listener->errorString());
+        return false;
+    }
+    server->bind(listener);
+    connect(server.get(), &QAbstractHttpServer::newWebSocketConnection, this,
+            &WebHandpad::takeSockets);
+    m_address = {listener->serverAddress(), listener->serverPort()};
+    m_server = std::move(server);
+    emit servingChanged(true);
+    return true;
+}
+
+void WebHandpad::stop()
+{
+    if (!m_server)
+        return;
+    // A page's own signal may be on the stack (a key that opened a message box).
+    for (Page &p : m_pages) {
+        p.socket->disconnect(this);
+        p.socket->abort();
+        p.socket.release()->deleteLater();
+    }
+    m_pages.clear();
+    m_server.reset();
+    emit servingChanged(false);
+}
+
+QStringList WebHandpad::pageUrls() const
+{
+    QList<QHostAddress> hosts;
+    const QHostAddress h = m_address.host;
+    if (h == QHostAddress::Any || h == QHostAddress::AnyIPv4 || h == QHostAddress::AnyIPv6) {
+        for (const QHostAddress &a : QNetworkInterface::allAddresses())
+            if (!a.isLoopback() && !a.isLinkLocal()
+                && (a.protocol() == QAbstractSocket::IPv4Protocol || h != QHostAddress::AnyIPv4))
+                hosts << a;
+        hosts << QHostAddress(QHostAddress::LocalHost);
+    } else {
+        hosts << h;
+    }
+    QStringList urls;
+    for (const QHostAddress &a : hosts)
+        urls << QStringLiteral("http://%1:%2/").arg(urlHost(a)).arg(m_address.port);
+    return urls;
+}
+
+int WebHandpad::pageCount() const
+{
+    return int(std::count_if(m_pages.begin(), m_pages.end(), [](const Page &p) { return p.admitted; }));
+}
+
+void WebHandpad::takeSockets()
+{
+    while (m_server && m_server->hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = m_server->nextPendingWebSocketConnection();
+        if (!socket)
+            break;
+        QWebSocket *s = socket.get();
+        if (s->requestUrl().path() != QLatin1String(PageServer::SocketPath)) {
+            s->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            socket.release()->deleteLater();
+            continue;
+        }
+        s->setMaxAllowedIncomingMessageSize(quint64(MaxMessageBytes));
+        s->setMaxAllowedIncomingFrameSize(quint64(MaxMessageBytes));
+        connect(s, &QWebSocket::textMessageReceived, this,
+                [this, s](const QString &text) { onText(s, text); });
+        connect(s, &QWebSocket::binaryMessageReceived, this, [this, s] {
+            if (Page *p = pageOf(s))
+                drop(*p, QStringLiteral("a binary message"), !p->admitted);
+        });
+        // Later, so that no page goes away under a message being handled.
+        connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
+        // A socket that never gives the code or its token does not stay.
+        QTimer::singleShot(HelloTimeoutMs, s, [this, s] {
+            if (Page *p = pageOf(s); p && !p->admitted)
+                p->socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        });
+        m_pages.push_back({std::move(socket), false});
+    }
+}
+
+WebHandpad::Page *WebHandpad::pageOf(QWebSocket *socket)
+{
+    const auto it = std::find_if(m_pages.begin(), m_pages.end(),
+                                 [socket](const Page &p) { return p.socket.get() == socket; });
+    return it == m_pages.end() ? nullptr : &*it;
+}
+
+void WebHandpad::forget(QWebSocket *socket)
+{
+    const auto it = std::find_if(m_pages.begin(), m_pages.end(),
+                                 [socket](const Page &p) { return p.socket.get() == socket; });
+    if (it == m_pages.end())
+        return;
+    it->socket->disconnect(this);
+    it->socket.release()->deleteLater();
+    m_pages.erase(it);
+}
+
+void WebHandpad::onText(QWebSocket *socket, const QString &text)
+{
+    Page *page = pageOf(socket);
+    if (!page)
+        return;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        drop(*page, QStringLiteral("not a JSON object"), !page->admitted);
+        return;
+    }
+    const QJsonObject message = doc.object();
+    const QString type = message.value(QLatin1String("type")).toString();
+    if (type == QLatin1String("hello") && !page->admitted)
+        hello(*page, message);
+    else if (type == QLatin1String("key") && page->admitted)
+        key(*page, message);
+    else if (page->admitted)
+        drop(*page, QStringLiteral("an unknown message type"), false);
+    else
+        drop(*page, QStringLiteral("a message before the access code"), true);
+}
+
+void WebHandpad::hello(Page &page, const QJsonObject &message)
+{
+    const QJsonValue token = message.value(QLatin1String("token"));
+    const QJsonValue code = message.value(QLatin1String("code"));
+    if (token.isString()) {
+        if (!m_access.admits(token.toString())) {
+            send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
+                        {QStringLiteral("reason"), QStringLiteral("token")}});
+            return;
+        }
+        page.admitted = true;
+        send(page, {{QStringLiteral("type"), QStringLiteral("welcome")}});
+    } else if (code.isString()) {
+        const WebAccess::Result r = m_access.tryCode(code.toString(), m_clock.elapsed());
+        if (r.verdict != WebAccess::Verdict::Admitted) {
+            send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
+                        {QStringLiteral("reason"), r.verdict == WebAccess::Verdict::Wait
+                                                       ? QStringLiteral("wait")
+                                                       : QStringLiteral("code")},
+                        {QStringLiteral("waitMs"), r.waitMs}});
+            return;
+        }
+        page.admitted = true;
+        send(page, {{QStringLiteral("type"), QStringLiteral("welcome")},
+                    {QStringLiteral("token"), r.token}});
+    } else {
+        drop(page, QStringLiteral("a hello without code or token"), true);
+        return;
+    }
+    send(page, m_state.toJson());
+}
+
+void WebHandpad::key(Page &page, const QJsonObject &message)
+{
+    const QString id = message.value(QLatin1String("key")).toString();
+    const auto it = std::find(std::begin(KeyIds), std::end(KeyIds), id);
+    if (it == std::end(KeyIds)) {
+        drop(page, QStringLiteral("an unknown key"), false);
+        return;
+    }
+    const HandKey k = KeyOfId[it - std::begin(KeyIds)];
+    // The handler may open a message box, whose event loop can take further messages: the
+    // page is looked up again afterwards, never held across the call.
+    QWebSocket *const socket = page.socket.get();
+    const bool taken = !keyHandler || keyHandler(k);
+    if (!taken)
+        if (Page *p = pageOf(socket))
+            send(*p, {{QStringLiteral("type"), QStringLiteral("notice")},
+                      {QStringLiteral("text"),
+                       tr("Handpad is showing a message on the computer: answer it there first.")}});
+}
+
+void WebHandpad::drop(Page &page, const QString &reason, bool close)
+{
+    ++m_dropped;
+    emit messageDropped(reason);
+    if (close)
+        page.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+}
+
+void WebHandpad::send(Page &page, const QJsonObject &message)
+{
+    page.socket->sendTextMessage(
+        QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+void WebHandpad::applyScreen(const ScreenUpdate &update)
+{
+    m_state.apply(update);
+    broadcastState();
+}
+
+void WebHandpad::setNight(bool on)
+{
+    if (m_state.night() == on)
+        return;
+    m_state.setNight(on);
+    broadcastState();
+}
+
+void WebHandpad::broadcastState()
+{
+    const QByteArray json = QJsonDocument(m_state.toJson()).toJson(QJsonDocument::Compact);
+    // A status screen repeats itself several times a second: pages hear of changes only.
+    if (json == m_lastState)
+        return;
+    m_lastState = json;
+    const QString text = QString::fromUtf8(json);
+    for (Page &p : m_pages)
+        if (p.admitted)
+            p.socket->sendTextMessage(text);
+}
+
+} // namespace hp

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "keys/keycommands.h"
+#include "screen/screenupdate.h"
+#include "web/serveaddress.h"
+#include "web/webaccess.h"
+#include "web/webstate.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWebSocket;
+
+namespace hp {
+
+class PageServer;
+
+// The web handpad: one page and one WebSocket that mirror the handpad view in a browser and
+// take its keys. Pages in, screens out; the window (or main) feeds it screens and carries out
+// its keys. Off until start(); only pages that gave the access code (or its token) see or press
+// anything.
+class WebHandpad : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DefaultPort = 8080;
+    static constexpr qint64 MaxMessageBytes = 4096;
+    static constexpr int HelloTimeoutMs = 15000; // a socket that says nothing is closed
+
+    // A new random access code unless one is given.
+    explicit WebHandpad(const QString &code = {}, QObject *parent = nullptr);
+    ~WebHandpad() override;
+
+    // False, with the reason in words, when the address cannot be listened on.
+    bool start(const ServeAddress &address, QString *error);
+    void stop();
+    bool isServing() const { return m_server != nullptr; }
+    // The address listened on, with the port the system chose for port 0.
+    ServeAddress address() const { return m_address; }
+    QString code() const { return m_access.code(); }
+    // Addresses a browser can open: for an any-address, each address of this computer.
+    QStringList pageUrls() const;
+
+    // Carries out one key from a page; false when the window cannot take it now (the page is
+    // told). Keys from every admitted page come here one at a time, in arrival order.
+    std::function<bool(HandKey)> keyHandler;
+
+    // Every screen the window applies.
+    void applyScreen(const ScreenUpdate &update);
+    void setNight(bool on);
+    const WebState &state() const { return m_state; }
+
+    int pageCount() const;
+    qsizetype droppedMessages() const { return m_dropped; }
+
+signals:
+    // A message from a page was dropped: why, never what it held (it may hold a code).
+    void messageDropped(const QString &reason);
+    void servingChanged(bool serving);
+
+private:
+    struct Page {
+        std::unique_ptr<QWebSocket> socket;
+        bool admitted = false;
+    };
+
+    void takeSockets();
+    void onText(QWebSocket *socket, const QString &text);
+    void hello(Page &page, const QJsonObject &message);
+    void key(Page &page, const QJsonObject &message);
+    void drop(Page &page, const QString &reason, bool close);
+    void send(Page &page, const QJsonObject &message);
+    void broadcastState();
+    void forget(QWebSocket *socket);
+    Page *pageOf(QWebSocket *socket);
+
+    WebAccess m_access;
+    WebState m_state;
+    QByteArray m_lastState;
+    std::unique_ptr<PageServer> m_server;
+    ServeAddress m_address;
+    std::vector<Page> m_pages;
+    QElapsedTimer m_clock;
+    qsizetype m_dropped = 0;
+};
+
+} // namespace hp

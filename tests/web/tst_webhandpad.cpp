@@ -1,0 +1,472 @@
+// The web handpad in-process: a real window on a pseudo-terminal, the server on the loopback
+// address, and pages played by Qt's own WebSocket client.
+#include "app/commandline.h"
+#include "app/settings.h"
+#include "app/webwiring.h"
+#include "support/formfixture.h"
+#include "web/webhandpad.h"
+#include "webclient.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+const QString Code = QStringLiteral("482913");
+
+// The window, its port on a pty, and the web handpad joined to it as main() joins them.
+struct WebFixture : FormFixture {
+    std::unique_ptr<WebHandpad> web;
+
+    bool start(bool openPort = true)
+    {
+        if (!FormFixture::start(openPort))
+            return false;
+        web = std::make_unique<WebHandpad>(Code);
+        attachWebHandpad(*form, *web, Options{});
+        QString error;
+        return web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error);
+    }
+    quint16 port() const { return web->address().port; }
+
+    // What Handpad wrote, the event loop running meanwhile so that the pages' keys come in.
+    QByteArray keysWritten(int atLeast)
+    {
+        QByteArray got;
+        waitUntil([&] { got += pty.readMaster(0); return got.size() >= atLeast; }, 5000);
+        return got;
+    }
+    QByteArray nothingWrittenMeanwhile()
+    {
+        QTest::qWait(300);
+        return pty.readMaster(30);
+    }
+};
+
+QByteArray keyFrame(char code) { return raw({250, 'A', code, 251}); }
+
+QByteArray get(quint16 port, const QString &path, int *status = nullptr)
+{
+    QNetworkAccessManager net;
+    QNetworkReply *reply = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
+    waitUntil([reply] { return reply->isFinished(); }, 5000);
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return body;
+}
+
+// Which characters of the display are bold ('1') or plain ('0'); line ends ('-') aside.
+QString boldMask(QTextEdit *display)
+{
+    const QString text = display->toPlainText();
+    QString mask(text.size(), QLatin1Char('0'));
+    for (QTextBlock b = display->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().fontWeight() == QFont::Bold)
+                for (int i = f.position(); i < f.position() + f.length() && i < mask.size(); ++i)
+                    mask[i] = QLatin1Char('1');
+        }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\n'))
+            mask[i] = QLatin1Char('-');
+    return mask;
+}
+
+QString boldMask(const QJsonObject &display, qsizetype length)
+{
+    const QString text = display.value("text").toString();
+    QString mask(text.size(), QLatin1Char('0'));
+    for (const QJsonValue &r : display.value("marks").toArray())
+        for (int i = r.toArray()[0].toInt(); i < r.toArray()[1].toInt(); ++i)
+            mask[i] = QLatin1Char('1');
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\n'))
+            mask[i] = QLatin1Char('-');
+    return mask.left(length);
+}
+
+} // namespace
+
+class TestWebHandpad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Without the code a page gets nothing and can press nothing; with it, a token that
+    // admits it again later.
+    void codeRefusedThenAccepted()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"One", "Two", "Three", "Four"}, 1)));
+
+        WebClient stranger;
+        QVERIFY(stranger.open(fx.port()));
+        stranger.sendJson({{"type", "hello"}, {"code", "000000"}});
+        const QJsonObject refused = stranger.next("refused");
+        QCOMPARE(refused.value("reason").toString(), QString("code"));
+        QVERIFY(stranger.received.isEmpty()); // no screen
+        QCOMPARE(fx.web->pageCount(), 0);
+        // A key before the code closes the socket and writes nothing.
+        stranger.key("btnDown");
+        QVERIFY(waitUntil([&] { return stranger.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+
+        WebClient owner;
+        const QString token = owner.admit(fx.port(), Code);
+        QVERIFY(!token.isEmpty());
+        const QJsonObject state = owner.next("state");
+        QCOMPARE(state.value("richTxtRx").toObject().value("text").toString().left(3), QString("One"));
+        QCOMPARE(fx.web->pageCount(), 1);
+
+        // The same browser later: the token, not the code.
+        WebClient again;
+        QVERIFY(again.open(fx.port()));
+        again.sendJson({{"type", "hello"}, {"token", token}});
+        QVERIFY(!again.next("welcome").isEmpty());
+        QVERIFY(!again.next("state").isEmpty());
+        WebClient forged;
+        QVERIFY(forged.open(fx.port()));
+        forged.sendJson({{"type", "hello"}, {"token", token.left(token.size() - 2) + "xx"}});
+        QCOMPARE(forged.next("refused").value("reason").toString(), QString("token"));
+        QCOMPARE(fx.web->pageCount(), 2);
+    }
+
+    // After a few wrong codes the page is told to wait, and even the right code waits.
+    void wrongCodesWait()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start(false));
+        WebClient guesser;
+        QVERIFY(guesser.open(fx.port()));
+        for (int i = 0; i < WebAccess::FreeTries; ++i) {
+            guesser.sendJson({{"type", "hello"}, {"code", QString("%1").arg(i, 6, 10, QChar('0'))}});
+            QCOMPARE(guesser.next("refused").value("reason").toString(), QString("code"));
+        }
+        guesser.sendJson({{"type", "hello"}, {"code", Code}});
+        const QJsonObject wait = guesser.next("refused");
+        QCOMPARE(wait.value("reason").toString(), QString("wait"));
+        QVERIFY(wait.value("waitMs").toInt() > 0);
+        QCOMPARE(fx.web->pageCount(), 0);
+    }
+
+    // A menu frame on the line reaches every admitted page at once, with its highlighted
+    // line and its soft keys.
+    void menuReachesPages()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient a, b;
+        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
+        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
+        a.next("state");
+        b.next("state");
+        QVERIFY(fx.pty.writeMaster(menu({"Go to coordinates", "Catalogues", "Tracking", "Park"}, 2)));
+        for (WebClient *c : {&a, &b}) {
+            const QJsonObject s = c->next("state");
+            QVERIFY(!s.isEmpty());
+            const QJsonObject display = s.value("richTxtRx").toObject();
+            QCOMPARE(display.value("text").toString(),
+                     QString("Go to coordinates   \nCatalogues          \nTracking            \nPark                \n"));
+            const QJsonArray marks = display.value("marks").toArray();
+            QCOMPARE(marks.size(), 1);
+            const int from = marks[0].toArray()[0].toInt(), to = marks[0].toArray()[1].toInt();
+            QCOMPARE(display.value("text").toString().mid(from, to - from).trimmed(), QString("Catalogues"));
+            const QJsonObject keys = s.value("keys").toObject();
+            QCOMPARE(keys.value("btnSelect1").toObject().value("text").toString(), QString("Operation"));
+            QCOMPARE(keys.value("btnSelect2").toObject().value("text").toString(), QString("Enter"));
+            QCOMPARE(keys.value("btnSelect3").toObject().value("text").toString(), QString("Top"));
+            QCOMPARE(s.value("btnMode").toInt(), 2);
+        }
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray theMenu = menu({"a", "b", "c", "d"}, 1);
+        QTest::newRow("menu up") << theMenu << "btnUp" << keyFrame('q');
+        QTest::newRow("menu down") << theMenu << "btnDown" << keyFrame('z');
+        QTest::newRow("menu left soft key") << theMenu << "btnSelect1" << keyFrame('m');
+        QTest::newRow("menu right soft key") << theMenu << "btnSelect3" << keyFrame(27);
+        QTest::newRow("entry right soft key cancels") << entry('3') << "btnSelect3" << raw({250, 'B', 'C', 251});
+        QTest::newRow("entry up sends nothing") << entry('3') << "btnUp" << QByteArray();
+        QTest::newRow("yes/no middle soft key") << yesNo("Park now?", "") << "btnSelect2" << keyFrame(' ');
+        QTest::newRow("yes/no left soft key nothing") << yesNo("Park now?", "") << "btnSelect1" << QByteArray();
+        QTest::newRow("status right arrow") << status("RA", "DEC", "", 249, 1, 1, 1, 0) << "btnRight" << keyFrame('3');
+    }
+
+    // A key from a page goes through the window's key commands: what reaches the line
+    // depends on the screen mode exactly as for the window's own key.
+    void keys()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(screen));
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        page.key(key);
+        if (expected.isEmpty()) {
+            QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        } else {
+            QCOMPARE(fx.keysWritten(expected.size()), expected);
+        }
+    }
+
+    // Keys from several pages are carried out one by one in the order they came.
+    void keysFromPagesInArrivalOrder()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
+        WebClient a, b;
+        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
+        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
+        a.key("btnUp");
+        QCOMPARE(fx.keysWritten(4), keyFrame('q'));
+        b.key("btnDown");
+        QCOMPARE(fx.keysWritten(4), keyFrame('z'));
+        a.key("btnLeft");
+        QCOMPARE(fx.keysWritten(4), keyFrame('1'));
+    }
+
+    // While a message box is up in the window its own keys cannot be pressed, and neither can
+    // the page's: the page is told why instead.
+    void keysWaitForAnOpenMessageBox()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        QDialog box(fx.form.get());
+        box.setModal(true);
+        box.show();
+        QVERIFY(QApplication::activeModalWidget() == &box);
+        page.key("btnUp");
+        QVERIFY(page.next("notice").value("text").toString().contains("message"));
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        box.close();
+        page.key("btnUp");
+        QCOMPARE(fx.keysWritten(4), keyFrame('q'));
+    }
+
+    // Bad messages from an admitted page are dropped, told as dropped, and change nothing: the
+    // page stays connected and its next good key works.
+    void malformedMessagesDropped()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
+        QTemporaryDir dir;
+        const QString tracePath = dir.filePath("trace.txt");
+        QVERIFY(fx.form->startTrace(tracePath));
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        QSignalSpy dropped(fx.web.get(), &WebHandpad::messageDropped);
+        const QStringList bad = {
+            "not json at all", "[1,2,3]", "{\"type\":\"key\",\"key\":\"btnNowhere\"}",
+            "{\"type\":\"key\"}", "{\"type\":\"key\",\"key\":7}", "{\"type\":\"launch\"}",
+            "{\"type\":\"key\",\"key\":\"btnUp\"", QString(3000, QChar('x')),
+        };
+        for (const QString &m : bad)
+            page.socket.sendTextMessage(m);
+        page.socket.sendBinaryMessage(QByteArray("\xfa\x41\x71\xfb"));
+        QVERIFY(waitUntil([&] { return dropped.size() == bad.size() + 1; }, 5000));
+        QCOMPARE(fx.web->droppedMessages(), bad.size() + 1);
+        for (const auto &call : dropped)
+            QVERIFY(!call.at(0).toString().contains(Code));
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        QCOMPARE(page.socket.state(), QAbstractSocket::ConnectedState);
+        page.key("btnDown");
+        QCOMPARE(fx.keysWritten(4), keyFrame('z'));
+        // Each one is in the trace, without what it held.
+        fx.form->stopTrace();
+        QFile trace(tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QByteArray traced = trace.readAll();
+        QCOMPARE(traced.count("web handpad: dropped"), bad.size() + 1);
+        QVERIFY(!traced.contains(Code.toLatin1()));
+        QVERIFY(!traced.contains("btnNowhere"));
+    }
+
+    // A message larger than any the page sends is refused by the socket itself.
+    void oversizedMessageDoesNotReachTheWindow()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        page.socket.sendTextMessage("{\"type\":\"key\",\"key\":\"btnUp\",\"pad\":\"" + QString(int(WebHandpad::MaxMessageBytes), 'x') + "\"}");
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        // The server is still there for others.
+        WebClient other;
+        QVERIFY(!other.admit(fx.port(), Code).isEmpty());
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("frames");
+        const QByteArray theMenu = menu({"Go to coordinates", "Catalogues", "Tracking", "Park"}, 3);
+        QTest::newRow("start") << QList<QByteArray>{};
+        QTest::newRow("menu") << QList<QByteArray>{theMenu};
+        QTest::newRow("menu then no text") << QList<QByteArray>{theMenu, noText()};
+        QTest::newRow("status") << QList<QByteArray>{status("21:30:05", "RA 05h35m DEC -05 23", "Site", 249, 1, 1, 1, 3)};
+        QTest::newRow("status then menu") << QList<QByteArray>{status("a", "b", "c", 249, 1, 1, 1, 1), theMenu};
+        QTest::newRow("entry") << QList<QByteArray>{theMenu, entry('3')};
+        QTest::newRow("entry then status") << QList<QByteArray>{entry('7'), status("a", "b", "c", 249, 0, 0, 0, 0)};
+        QTest::newRow("yes/no") << QList<QByteArray>{entry('8'), yesNo("Park the mount?", "")};
+    }
+
+    // The page shows what the window's handpad view shows, screen after screen.
+    void screens()
+    {
+        QFETCH(QList<QByteArray>, frames);
+        WebFixture fx;
+        QVERIFY(fx.start());
+        for (const QByteArray &f : frames)
+            QVERIFY(fx.screen(f));
+        const QJsonObject s = fx.web->state().toJson();
+        auto *display = fx.child<QTextEdit>("richTxtRx");
+        QCOMPARE(s.value("richTxtRx").toObject().value("text").toString(),
+                 display->toPlainText());
+        const QString windowMask = boldMask(display);
+        QCOMPARE(boldMask(s.value("richTxtRx").toObject(), windowMask.size()), windowMask);
+        const QJsonObject keys = s.value("keys").toObject();
+        for (const char *k : {"btnSelect1", "btnSelect2", "btnSelect3"}) {
+            QCOMPARE(keys.value(k).toObject().value("text").toString(), fx.child<QPushButton>(k)->text());
+            QCOMPARE(keys.value(k).toObject().value("visible").toBool(), fx.child<QWidget>(k)->isVisible());
+        }
+        for (const char *l : {"lblTracking", "lblSlewMode", "lblTrackingSpeed", "lblDidplayedCoordinates", "label14"})
+            QCOMPARE(s.value(l).toString(), fx.child<QLabel>(l)->text());
+        QCOMPARE(s.value("slewDirection").toInt(),
+                 fx.child<QLabel>("pictureBox1")->property("slewDirection").toInt());
+        QCOMPARE(s.value("btnMode").toInt(), fx.form->btnMode());
+    }
+
+    void nightFollowsTheWindow()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start(false));
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        QCOMPARE(page.next("state").value("night").toBool(), false);
+        fx.web->setNight(true);
+        QCOMPARE(page.next("state").value("night").toBool(), true);
+    }
+
+    // The page and its files; the element ids are the window's control names.
+    void page()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start(false));
+        int status = 0;
+        const QByteArray html = get(fx.port(), "/", &status);
+        QCOMPARE(status, 200);
+        for (const char *id : {"richTxtRx", "btnSelect1", "btnSelect2", "btnSelect3", "btnUp", "btnDown",
+                               "btnLeft", "btnRight", "lblTracking", "lblSlewMode", "lblTrackingSpeed",
+                               "lblDidplayedCoordinates", "pictureBox1", "codeForm"})
+            QVERIFY2(html.contains(QByteArray("id=\"") + id + '"'), id);
+        QVERIFY(!html.contains(Code.toLatin1()));
+        QVERIFY(get(fx.port(), "/handpad.js", &status).contains("WebSocket"));
+        QCOMPARE(status, 200);
+        QVERIFY(!get(fx.port(), "/handpad.css", &status).isEmpty());
+        QCOMPARE(status, 200);
+        get(fx.port(), "/../etc/passwd", &status);
+        QCOMPARE(status, 404);
+        get(fx.port(), "/web/index.html", &status);
+        QCOMPARE(status, 404);
+    }
+
+    // The setup row switches the server, shows the code, and remembers what was switched.
+    void setupRow()
+    {
+        QTemporaryDir dir;
+        Settings settings(dir.filePath("handpad.ini"));
+        FormFixture fx;
+        fx.form = std::make_unique<MyForm>(&settings);
+        fx.form->showMessage = [&fx](const QString &m) { fx.messages << m; };
+        WebHandpad web(Code);
+        attachWebHandpad(*fx.form, web, Options{});
+        fx.form->show();
+        fx.click("button4");
+        auto *onOff = fx.child<QCheckBox>("chkServe");
+        auto *address = fx.child<QLineEdit>("txtServeAddress");
+        auto *status = fx.child<QLabel>("lblServe");
+        QVERIFY(onOff && onOff->isVisible() && address && status);
+        QVERIFY(!web.isServing());
+        QCOMPARE(address->text(), QString("8080"));
+
+        address->setText("no such address");
+        onOff->click();
+        QVERIFY(!web.isServing());
+        QVERIFY(!onOff->isChecked());
+        QVERIFY2(status->text().contains("not [HOST:]PORT"), qPrintable(status->text()));
+
+        // A free port of our own choosing.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        address->setText(QString::number(port));
+        onOff->click();
+        QVERIFY(web.isServing());
+        QCOMPARE(web.address().port, port);
+        QVERIFY(web.address().host.isLoopback());
+        QVERIFY(status->text().contains(Code));
+        QVERIFY(status->text().contains(QString("http://127.0.0.1:%1/").arg(port)));
+        QVERIFY(settings.serve());
+        QCOMPARE(settings.serveAddress(), QString::number(port));
+
+        onOff->click();
+        QVERIFY(!web.isServing());
+        QVERIFY(!settings.serve());
+    }
+
+    // --serve serves at start; an address already taken is said, and the window runs on.
+    void serveFromCommandLine()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+        for (bool free : {true, false}) {
+            FormFixture fx;
+            QVERIFY(fx.start(false));
+            WebHandpad web(Code);
+            Options o;
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            const quint16 port = free ? probe.serverPort() : taken.serverPort();
+            probe.close();
+            o.serve = QString("127.0.0.1:%1").arg(port);
+            attachWebHandpad(*fx.form, web, o);
+            QCOMPARE(web.isServing(), free);
+            QCOMPARE(fx.child<QCheckBox>("chkServe")->isChecked(), free);
+            if (free)
+                QCOMPARE(web.address().port, port);
+        }
+    }
+};
+
+QTEST_MAIN(TestWebHandpad)
+#include "tst_webhandpad.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+// A page as the server sees it: Qt's own WebSocket client, every message kept.
+#include "support/wait.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QWebSocket>
+
+class WebClient
+{
+public:
+    QWebSocket socket;
+    QList<QJsonObject> received;
+
+    WebClient()
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &t) {
+            received << QJsonDocument::fromJson(t.toUtf8()).object();
+        });
+    }
+
+    bool open(quint16 port, const QString &path = QStringLiteral("/socket"))
+    {
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
+        return waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+    }
+
+    void sendJson(const QJsonObject &o)
+    {
+        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
+
+    // The next message of the type, waiting for it; empty after the time-out.
+    QJsonObject next(const QString &type, int timeoutMs = 5000)
+    {
+        QJsonObject found;
+        waitUntil(
+            [&] {
+                for (qsizetype i = 0; i < received.size(); ++i)
+                    if (received[i].value(QStringLiteral("type")).toString() == type) {
+                        found = received.takeAt(i);
+                        return true;
+                    }
+                return false;
+            },
+            timeoutMs);
+        return found;
+    }
+
+    // Admitted with the code: the token it was given, empty when refused.
+    QString admit(quint16 port, const QString &code)
+    {
+        if (!open(port))
+            return {};
+        sendJson({{"type", "hello"}, {"code", code}});
+        return next(QStringLiteral("welcome")).value(QStringLiteral("token")).toString();
+    }
+
+    void key(const QString &id) { sendJson({{"type", "key"}, {"key", id}}); }
+};
