@@ -2,12 +2,19 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace hp::Artwork {
 
 QPixmap pixmap(const QString &name, const QSize &size)
 {
+    // Pictures are asked for again and again (a slew picture several times a second): draw
+    // each one once per size.
+    const QString key = QStringLiteral("hp-art:%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(name));
     QSize fit = svg.defaultSize();
     fit.scale(size, Qt::KeepAspectRatio);
@@ -17,6 +24,7 @@ QPixmap pixmap(const QString &name, const QSize &size)
         QPainter painter(&out);
         svg.render(&painter);
     }
+    QPixmapCache::insert(key, out);
     return out;
 }
 

@@ -9,7 +9,8 @@ namespace hp {
 // The window's pictures and fixed texts, compiled in from resources/.
 namespace Artwork {
 
-QPixmap pixmap(const QString &name, const QSize &size); // :/name.svg rendered to fit size
+// :/name.svg rendered to fit size, keeping its proportions
+QPixmap pixmap(const QString &name, const QSize &size);
 QIcon icon();
 QString aboutText();
 QString supportAddress();

@@ -28,6 +28,11 @@ int main(int argc, char *argv[])
     hp::Settings settings;
     hp::WebHandpad web(command.options.serveCode);
     hp::MyForm window(&settings);
+    QString refused;
+    if (!window.applyLookOptions(options, &refused)) {
+        std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
+        return 2;
+    }
     hp::attachWebHandpad(window, web, command.options);
     window.show();
     if (!options.trace.isEmpty())

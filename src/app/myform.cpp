@@ -1,6 +1,7 @@
 #include "app/myform.h"
 
 #include "app/artwork.h"
+#include "app/theme.h"
 #include "app/fonts.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
@@ -175,6 +176,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     m_num.fill(0);
 
     qApp->installEventFilter(this);
+    buildLook();
 }
 
 MyForm::~MyForm()
@@ -211,6 +213,7 @@ void MyForm::buildTopStrip()
 
     auto *panel21 = named<QLabel>(panel1, "panel21");
     panel21->setGeometry(0, 2, 152, 53);
+    panel21->setProperty("artwork", QStringLiteral("logo")); // redrawn sharp when scaled
     panel21->setPixmap(Artwork::pixmap(QStringLiteral("logo"), QSize(152, 53)));
     panel21->setAlignment(Qt::AlignCenter);
 
@@ -773,13 +776,11 @@ void MyForm::setSlewPicture(int direction)
     static const char *const names[] = {"nutral-removebg", "up2", "down2", "right2", "left2"};
     if (direction < 0 || direction > 4 || direction == m_slewDirection)
         return;
-    // Status screens come several times a second: draw each picture once.
-    static std::array<QPixmap, 5> pictures;
-    QPixmap &picture = pictures[std::size_t(direction)];
-    if (picture.isNull())
-        picture = Artwork::pixmap(QLatin1String(names[direction]), QSize(99, 99));
+    // At the box's size, whatever the scale (Artwork draws each picture once per size).
+    const QString name = QLatin1String(names[direction]);
     m_slewDirection = direction;
-    pictureBox1->setPixmap(picture);
+    pictureBox1->setProperty("artwork", name);
+    pictureBox1->setPixmap(Artwork::pixmap(name, pictureBox1->size()));
     pictureBox1->setProperty("slewDirection", direction);
     pictureBox1->update();
 }

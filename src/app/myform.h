@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scaler.h"
 #include "entry/fields.h"
 #include "keys/keycommands.h"
 #include "app/tracewriter.h"
@@ -29,10 +30,13 @@ class QTextEdit;
 
 namespace hp {
 
+class LookOptions;
 class LinkOptionsRow;
 class ReconnectWatcher;
 class Settings;
 class SimulatedMount;
+class Theme;
+struct Options;
 
 // The one window: builds the widgets, turns their events into calls of the logic and applies
 // what the logic returns. All state of a session lives here.
@@ -117,6 +121,20 @@ public:
     QWidget *setupOptions() const { return m_setupOptions; }
     void addSetupRow(QWidget *row);
 
+    // The look: night vision (also Ctrl+N) and the window's scale, remembered in the settings.
+    Theme &theme() const { return *m_theme; }
+    bool night() const;
+    void setNight(bool on);
+    int brightness() const;
+    void setBrightness(int percent);
+    double scale() const { return m_scaler.factor(); }
+    // The user's choice: refused with a message when the window would not fit the screen.
+    bool chooseScale(double factor);
+    // Scales without asking the screen and without remembering (a first start's fit, tests).
+    void applyScale(double factor);
+    // --night and --scale; false with the reason when the scale cannot be used here.
+    bool applyLookOptions(const Options &options, QString *error);
+
 signals:
     // Every screen frame, once the window has applied it.
     void screenApplied(const hp::ScreenUpdate &update);
@@ -131,6 +149,8 @@ private:
     void buildHandpadView();
     void buildSetupAndAbout();
     void buildEntryPanels();
+    void buildLook();
+    QSize freeScreenArea() const;
     QFrame *buildFieldGroup(QFrame *panel, const FieldSpec &def);
 
     void onFrame(const ReceivedFrame &frame);
@@ -228,6 +248,10 @@ private:
     QStringList portNameArray;
     QWidget *m_setupOptions = nullptr;
     LinkOptionsRow *m_linkOptions = nullptr;
+
+    std::unique_ptr<Theme> m_theme;
+    Scaler m_scaler;
+    LookOptions *m_look = nullptr;
 };
 
 } // namespace hp

@@ -207,6 +207,8 @@ QString MyForm::askUserObjectFile()
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The system's own dialog cannot be turned red; Qt's own can.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, night());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -1,5 +1,6 @@
 // Draws the window offscreen in each view, on the main kinds of screen, with each entry panel
-// and with the object list, into PNG files for the documentation. Run by scripts/pictures.
+// and with the object list, in night vision and at 75 %, into PNG files for the documentation.
+// Run by scripts/pictures.
 #include "app/myform.h"
 #include "entry/fields.h"
 #include "sim/screenframes.h"
@@ -111,6 +112,16 @@ int main(int argc, char *argv[])
     form.receiveBytes(sim::dateTimeEntryScreen(QStringLiteral("Date and time"),
                                                QStringLiteral("Local time at the site, 24-hour clock")));
     ok &= shoot(form, out, "entry-datetime");
+
+    // The handpad view in night vision, and the whole window at 75 %.
+    form.button5_Click();
+    form.receiveBytes(sim::statusScreen(status));
+    form.setNight(true);
+    ok &= shoot(form, out, "night");
+    form.setNight(false);
+    form.applyScale(0.75);
+    ok &= shoot(form, out, "scale-75");
+    form.applyScale(1.0);
 
     form.button4_Click();
     ok &= shoot(form, out, "setup");

@@ -1,0 +1,263 @@
+// The window at another scale: the factor a small screen gets, refusals, positions and fonts in
+// proportion, artwork redrawn; and on a touch panel, keys, spinners and the strip by finger.
+#include "support/formfixture.h"
+
+#include "app/commandline.h"
+#include "app/scaler.h"
+
+#include <QLabel>
+#include <QPointingDevice>
+#include <QScreen>
+#include <QTextEdit>
+
+#include <cmath>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+const QSize Window(MyForm::Width, MyForm::Height);
+
+// Controls across the window, nested at several depths.
+const char *const Placed[] = {"panel1", "button5", "btnInit", "pnlTxtBox", "richTxtRx",
+                              "btnSelect2", "btnUp", "btnRight", "pictureBox1", "panel23",
+                              "textBox9", "button35"};
+
+QRect onWindow(const QWidget *form, const QWidget *w)
+{
+    return {w->mapTo(form, QPoint(0, 0)), w->size()};
+}
+
+bool within(int actual, double expected)
+{
+    return std::abs(actual - expected) <= 1.0;
+}
+
+} // namespace
+
+class TestScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitFactor_data()
+    {
+        QTest::addColumn<QSize>("free");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("800 x 480 panel, 40-pixel task bar") << QSize(800, 440) << 0.74;
+        QTest::newRow("800 x 480 panel, no task bar") << QSize(800, 480) << 0.81;
+        QTest::newRow("1024 x 600 netbook, 32-pixel bar") << QSize(1024, 568) << 0.95;
+        QTest::newRow("exactly the window") << Window << 1.0;
+        QTest::newRow("a pixel narrower") << QSize(762, 593) << 0.99;
+        QTest::newRow("large screen: never enlarged") << QSize(1920, 1040) << 1.0;
+        QTest::newRow("tiny screen: the least there is") << QSize(320, 240) << Scaler::MinFit;
+    }
+
+    void fitFactor()
+    {
+        QFETCH(QSize, free);
+        QFETCH(double, factor);
+        QCOMPARE(Scaler::fitFactor(Window, free), factor);
+        if (factor > Scaler::MinFit) {
+            QVERIFY(Scaler::fits(Window, factor, free));
+            QVERIFY(!Scaler::fits(Window, factor + 0.01, free) || factor == 1.0);
+        }
+    }
+
+    void refusal_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("free");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::newRow("fits") << 1.5 << QSize(1920, 1040) << "";
+        QTest::newRow("largest that fits") << 1.29 << QSize(1024, 768) << "";
+        QTest::newRow("too large for the screen") << 2.0 << QSize(1024, 768)
+            << "At 200 % the window would be 1526 x 1186 pixels, larger than the 1024 x 768 "
+               "pixels free on this screen. The largest size that fits is 129 %.";
+        QTest::newRow("nothing from 75 % fits") << 0.75 << QSize(800, 440)
+            << "At 75 % the window would be 572 x 445 pixels, larger than the 800 x 440 pixels "
+               "free on this screen.";
+        QTest::newRow("below the range") << 0.5 << QSize(1920, 1040)
+            << "The window size must be from 75 % to 200 %; 50 % cannot be used.";
+        QTest::newRow("above the range") << 2.5 << QSize(4000, 3000)
+            << "The window size must be from 75 % to 200 %; 250 % cannot be used.";
+    }
+
+    void refusal()
+    {
+        QFETCH(double, factor);
+        QFETCH(QSize, free);
+        QFETCH(QString, message);
+        QCOMPARE(Scaler::refusal(factor, Window, free), message);
+    }
+
+    void badScaleOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("no number") << "big";
+        QTest::newRow("below 75 %") << "0.5";
+        QTest::newRow("above 200 %") << "250%";
+        QTest::newRow("empty") << "";
+    }
+
+    void badScaleOnTheCommandLine()
+    {
+        QFETCH(QString, value);
+        const CommandLine c = parseCommandLine({"handpad", "--scale", value});
+        QCOMPARE(c.outcome, CommandLine::Exit);
+        QCOMPARE(c.exitCode, 2);
+        QVERIFY2(c.errorOutput.contains("--scale"), qPrintable(c.errorOutput));
+        QVERIFY(!c.options.scale);
+    }
+
+    void windowInProportion_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("75 %") << 0.75;
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("200 %") << 2.0;
+    }
+
+    void windowInProportion()
+    {
+        QFETCH(double, factor);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        MyForm *f = fx.form.get();
+        f->receiveBytes(entry('8')); // the date panel, with fields and spinners nested deep
+        QMap<QString, QRect> base;
+        for (const char *name : Placed)
+            base[name] = onWindow(f, fx.child<QWidget>(name));
+        const QPixmap logo = fx.child<QLabel>("panel21")->pixmap();
+        const QString barSheet = fx.child<QWidget>("btnSelect2")->styleSheet();
+
+        f->applyScale(factor);
+        QCOMPARE(f->scale(), factor);
+        QVERIFY(within(f->width(), Window.width() * factor));
+        QVERIFY(within(f->height(), Window.height() * factor));
+        for (const char *name : Placed) {
+            const QRect now = onWindow(f, fx.child<QWidget>(name));
+            const QRect was = base[name];
+            QVERIFY2(within(now.x(), was.x() * factor) && within(now.y(), was.y() * factor)
+                         && within(now.width(), was.width() * factor)
+                         && within(now.height(), was.height() * factor),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 from %6,%7 %8x%9")
+                                    .arg(name).arg(now.x()).arg(now.y()).arg(now.width())
+                                    .arg(now.height()).arg(was.x()).arg(was.y()).arg(was.width())
+                                    .arg(was.height())));
+        }
+        QCOMPARE(fx.child<QTextEdit>("richTxtRx")->font().pointSizeF(), 16.8 * factor);
+        // The artwork drawn again at its new size, not stretched.
+        const QPixmap newLogo = fx.child<QLabel>("panel21")->pixmap();
+        QVERIFY(within(newLogo.width(), logo.width() * factor));
+        QVERIFY(within(fx.child<QLabel>("pictureBox1")->pixmap().width(), 99 * factor));
+        const QString sheet = fx.child<QWidget>("btnSelect2")->styleSheet();
+        if (factor == 1.0) {
+            QCOMPARE(sheet, barSheet);
+        } else {
+            QVERIFY2(!sheet.contains(":/bar.svg") && sheet.contains(".png"), qPrintable(sheet));
+        }
+    }
+
+    void backToHundredIsTheStart()
+    {
+        QApplication::setCursorFlashTime(0);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        MyForm *f = fx.form.get();
+        f->receiveBytes(menu({"Telescope Align", "Object Catalogue", "Utilities", "Setup"}, 1));
+        f->receiveBytes(entry('7'));
+        const QImage start = f->grab().toImage();
+        f->applyScale(2.0);
+        f->applyScale(0.75);
+        f->applyScale(1.0);
+        QCOMPARE(f->size(), Window);
+        QCOMPARE(f->grab().toImage(), start);
+    }
+
+    void choiceThatDoesNotFitRefused()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        MyForm *f = fx.form.get();
+        fx.click("button4");
+        auto *choice = fx.child<QComboBox>("windowScale");
+        const QSize free = f->screen()->availableGeometry().size();
+        const int tooLarge = choice->findData(2.0);
+        QVERIFY(!Scaler::fits(Window, 2.0, free));
+        emit choice->activated(tooLarge); // as the user picks it
+        QCOMPARE(fx.messages, QStringList{Scaler::refusal(2.0, Window, free)});
+        QVERIFY(fx.messages.constFirst().contains("At 200 %"));
+        QCOMPARE(f->scale(), 1.0);
+        QCOMPARE(f->size(), Window);
+        QCOMPARE(choice->currentText(), QStringLiteral("100 %"));
+
+        emit choice->activated(choice->findData(0.75));
+        QCOMPARE(fx.messages.size(), 1);
+        QCOMPARE(f->scale(), 0.75);
+        QCOMPARE(f->size(), QSize(572, 445));
+
+        Options o;
+        o.scale = 2.0;
+        QString error;
+        QVERIFY(!f->applyLookOptions(o, &error));
+        QCOMPARE(error, Scaler::refusal(2.0, Window, free));
+        QCOMPARE(f->scale(), 0.75);
+    }
+
+    // A touch panel: Qt turns an untouched finger into mouse events, which every key takes.
+    void fingerTaps_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("field"); // empty: a key, which writes a frame
+        QTest::addColumn<QString>("text");
+        QTest::newRow("up key") << menu({"A", "B", "C", "D"}, 1) << "btnUp" << "" << "";
+        QTest::newRow("right key") << menu({"A", "B", "C", "D"}, 1) << "btnRight" << "" << "";
+        QTest::newRow("soft key") << menu({"A", "B", "C", "D"}, 1) << "btnSelect3" << "" << "";
+        QTest::newRow("year spinner up") << entry('8') << "button35" << "textBox9" << "2020";
+        QTest::newRow("catalogue spinner down") << entry('4') << "button72" << "textBox27" << "0000";
+    }
+
+    void fingerTaps()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(screen));
+        fx.written(1, 200); // nothing is expected yet; clears anything pending
+        QPointingDevice *finger = QTest::createTouchDevice();
+        QWidget *target = fx.child<QWidget>(control.toLatin1().constData());
+        const QPoint at = target->mapTo(fx.form.get(), target->rect().center());
+        QTest::touchEvent(fx.form.get(), finger).press(0, at);
+        QTest::touchEvent(fx.form.get(), finger).release(0, at);
+        if (field.isEmpty())
+            QVERIFY(!fx.written().isEmpty());
+        else
+            QTRY_COMPARE(fx.child<QLineEdit>(field.toLatin1().constData())->text(), text);
+        QVERIFY(fx.messages.isEmpty());
+    }
+
+    void fingerDragsTheStrip()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        QPointingDevice *finger = QTest::createTouchDevice();
+        const QPoint before = fx.form->pos();
+        const QPoint grab(650, 30); // bare strip, right of the view buttons
+        // The finger's place on the screen, given in the window's coordinates of the moment.
+        const auto at = [&](QPoint onScreen) { return onScreen - (fx.form->pos() - before); };
+        QTest::touchEvent(fx.form.get(), finger).press(0, at(grab));
+        QTest::touchEvent(fx.form.get(), finger).move(0, at(grab + QPoint(20, 10)));
+        QTest::touchEvent(fx.form.get(), finger).move(0, at(grab + QPoint(40, 25)));
+        QTest::touchEvent(fx.form.get(), finger).release(0, at(grab + QPoint(40, 25)));
+        QTRY_COMPARE(fx.form->pos(), before + QPoint(40, 25));
+    }
+};
+
+QTEST_MAIN(TestScale)
+#include "tst_scale.moc"
