@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/myform.h"
 #include "app/settings.h"
+#include "app/theme.h"
 #include "app/webhandpadrow.h"
 #include "web/webhandpad.h"
 
@@ -25,8 +26,11 @@ void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
         std::fputs(line.toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
     });
+    // The page follows the window's night vision as it is switched.
+    web.setNight(form.theme().night());
+    QObject::connect(&form.theme(), &Theme::changed, &web,
+                     [&form, &web] { web.setNight(form.theme().night()); });
     Settings *settings = form.settings();
-    web.setNight(options.night || (settings && settings->night()));
 
     auto *row = new WebHandpadRow(&web, settings, &form);
     form.addSetupRow(row);

@@ -372,8 +372,11 @@ private slots:
         WebClient page;
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
         QCOMPARE(page.next("state").value("night").toBool(), false);
-        fx.web->setNight(true);
+        // Switched in the window (setup row, Ctrl+N), the page follows; and back by day.
+        fx.form->setNight(true);
         QCOMPARE(page.next("state").value("night").toBool(), true);
+        fx.form->setNight(false);
+        QCOMPARE(page.next("state").value("night").toBool(), false);
     }
 
     // The page and its files; the element ids are the window's control names.
