@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <memory>
 
 using namespace hp;
 using namespace testframes;
@@ -230,11 +231,12 @@ private slots:
         QVERIFY(fx.start());
         QVERIFY(fx.screen(screen));
         fx.written(1, 200); // nothing is expected yet; clears anything pending
-        QPointingDevice *finger = QTest::createTouchDevice();
+        // The test owns the device it makes.
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         QWidget *target = fx.child<QWidget>(control.toLatin1().constData());
         const QPoint at = target->mapTo(fx.form.get(), target->rect().center());
-        QTest::touchEvent(fx.form.get(), finger).press(0, at);
-        QTest::touchEvent(fx.form.get(), finger).release(0, at);
+        QTest::touchEvent(fx.form.get(), finger.get()).press(0, at);
+        QTest::touchEvent(fx.form.get(), finger.get()).release(0, at);
         if (field.isEmpty())
             QVERIFY(!fx.written().isEmpty());
         else
@@ -246,15 +248,16 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QPointingDevice *finger = QTest::createTouchDevice();
+        // The test owns the device it makes.
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         const QPoint before = fx.form->pos();
         const QPoint grab(650, 30); // bare strip, right of the view buttons
         // The finger's place on the screen, given in the window's coordinates of the moment.
         const auto at = [&](QPoint onScreen) { return onScreen - (fx.form->pos() - before); };
-        QTest::touchEvent(fx.form.get(), finger).press(0, at(grab));
-        QTest::touchEvent(fx.form.get(), finger).move(0, at(grab + QPoint(20, 10)));
-        QTest::touchEvent(fx.form.get(), finger).move(0, at(grab + QPoint(40, 25)));
-        QTest::touchEvent(fx.form.get(), finger).release(0, at(grab + QPoint(40, 25)));
+        QTest::touchEvent(fx.form.get(), finger.get()).press(0, at(grab));
+        QTest::touchEvent(fx.form.get(), finger.get()).move(0, at(grab + QPoint(20, 10)));
+        QTest::touchEvent(fx.form.get(), finger.get()).move(0, at(grab + QPoint(40, 25)));
+        QTest::touchEvent(fx.form.get(), finger.get()).release(0, at(grab + QPoint(40, 25)));
         QTRY_COMPARE(fx.form->pos(), before + QPoint(40, 25));
     }
 };
