@@ -157,13 +157,13 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
     QStringList messages;
     form.showMessage = [&messages](const QString &m) { messages << m; };
     form.show();
-    if (!traceFile.isEmpty() && !form.startTrace(traceFile)) {
+    if (!traceFile.isEmpty() && !form.connection().startTrace(traceFile)) {
         std::fprintf(stderr, "%s\n", qPrintable(messages.join(QLatin1Char(' '))));
         stopSim(sim);
         return out;
     }
     qint64 bytesIn = 0, reads = 0;
-    QObject::connect(&form.link(), &hp::Link::bytesReceived, &form,
+    QObject::connect(&form.connection().link(), &hp::Link::bytesReceived, &form,
                      [&](const QByteArray &b) {
                          bytesIn += b.size();
                          ++reads;
@@ -173,9 +173,9 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
     form.btnInit_Click();
     QElapsedTimer opening;
     opening.start();
-    while (!form.link().isOpen() && form.link().isConnecting() && opening.elapsed() < 6000)
+    while (!form.connection().link().isOpen() && form.connection().link().isConnecting() && opening.elapsed() < 6000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!form.link().isOpen()) {
+    if (!form.connection().link().isOpen()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device),
                      qPrintable(messages.join(QLatin1Char(' '))));
         stopSim(sim);
@@ -185,7 +185,7 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
 
     // Settle for a moment, then measure whole seconds of flood.
     runFor(500);
-    const qint64 frames0 = form.framesReceived(), reads0 = reads, bytes0 = bytesIn;
+    const qint64 frames0 = form.connection().framesReceived(), reads0 = reads, bytes0 = bytesIn;
     const double cpu0 = hp::bench::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -198,9 +198,9 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
         const double cpuNow = hp::bench::cpuSeconds();
         perSecond += QByteArray::number(double(wall.nsecsElapsed()) / 1e9, 'f', 3) + ' '
                 + QByteArray::number(100.0 * (cpuNow - cpuMark), 'f', 2) + ' '
-                + QByteArray::number(form.framesReceived() - framesMark) + '\n';
+                + QByteArray::number(form.connection().framesReceived() - framesMark) + '\n';
         cpuMark = cpuNow;
-        framesMark = form.framesReceived();
+        framesMark = form.connection().framesReceived();
     }
     if (!dataFile.isEmpty()) {
         QFile data(dataFile);
@@ -209,7 +209,7 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
     }
     const double cpu = hp::bench::cpuSeconds() - cpu0;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    const qint64 frames = form.framesReceived() - frames0;
+    const qint64 frames = form.connection().framesReceived() - frames0;
     const qint64 windowReads = reads - reads0, windowBytes = bytesIn - bytes0;
 
     // Freeze the simulator, then take in everything it wrote: after that, what it wrote and
@@ -230,9 +230,9 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
     stopSim(sim);
 
     const qint64 framesSent = simWrote / StatusFrameBytes;
-    const qint64 delivered = form.framesReceived();
-    if (form.trace().isOpen())
-        std::printf("[%s] trace on: %s\n", line, qPrintable(form.trace().path()));
+    const qint64 delivered = form.connection().framesReceived();
+    if (form.connection().trace().isOpen())
+        std::printf("[%s] trace on: %s\n", line, qPrintable(form.connection().trace().path()));
     std::printf("[%s] flood for %.1f s (after 0.5 s to settle), simulator in its own process\n",
                 line, elapsed);
     std::printf(tcp ? "[%s] the connection carried %lld bytes from the simulator (%d before Handpad "

@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
     form.button4_Click();
     form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
     form.btnInit_Click();
-    if (!form.link().isOpen()) {
+    if (!form.connection().link().isOpen()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
                      qPrintable(messages.join(QLatin1Char(' '))));
         return 2;
@@ -168,9 +168,9 @@ int main(int argc, char *argv[])
     status.line1 = QStringLiteral("RA  05h34m31s");
     status.line2 = QStringLiteral("DEC +22°00'52\"");
     status.line3 = QStringLiteral("Tracking");
-    const auto before = form.framesReceived();
+    const auto before = form.connection().framesReceived();
     if (!pty.writeMaster(hp::sim::statusScreen(status))
-        || !QTest::qWaitFor([&] { return form.framesReceived() > before; }, 2000)) {
+        || !QTest::qWaitFor([&] { return form.connection().framesReceived() > before; }, 2000)) {
         std::fprintf(stderr, "the status screen did not arrive\n");
         return 2;
     }
@@ -178,10 +178,10 @@ int main(int argc, char *argv[])
     allQuiet = report("status screen", sitQuiet(seconds, timers)) && allQuiet;
 
     // An entry screen: a field has the focus, so its text cursor blinks.
-    const auto before2 = form.framesReceived();
+    const auto before2 = form.connection().framesReceived();
     if (!pty.writeMaster(hp::sim::catalogue4EntryScreen(QStringLiteral("Catalogue number"),
                                                         QStringLiteral("----")))
-        || !QTest::qWaitFor([&] { return form.framesReceived() > before2; }, 2000)) {
+        || !QTest::qWaitFor([&] { return form.connection().framesReceived() > before2; }, 2000)) {
         std::fprintf(stderr, "the entry screen did not arrive\n");
         return 2;
     }

@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     form.button4_Click();
     form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
     form.btnInit_Click();
-    if (!form.link().isOpen()) {
+    if (!form.connection().link().isOpen()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
                      qPrintable(messages.join(QLatin1Char(' '))));
         return 2;
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     hp::sim::StatusContent status;
     status.line1 = QStringLiteral("RA  05h34m31s");
     pty.writeMaster(hp::sim::statusScreen(status));
-    QTest::qWaitFor([&] { return form.framesReceived() > 0; }, 2000);
+    QTest::qWaitFor([&] { return form.connection().framesReceived() > 0; }, 2000);
 
     const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
     std::vector<double> samples;

@@ -145,8 +145,8 @@ bool run(const char *line, const QString &name, const Writer &write, int count, 
     form.button4_Click();
     form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(name);
     form.btnInit_Click();
-    spin(false, [&] { return form.link().isOpen() || !form.link().isConnecting(); }, 6000);
-    if (!form.link().isOpen()) {
+    spin(false, [&] { return form.connection().link().isOpen() || !form.connection().link().isConnecting(); }, 6000);
+    if (!form.connection().link().isOpen()) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(name),
                      qPrintable(messages.join(QLatin1Char(' '))));
         return false;

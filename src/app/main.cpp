@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     hp::attachWebHandpad(window, web, command.options);
     window.show();
     if (!options.trace.isEmpty())
-        window.startTrace(options.trace);
+        window.connection().startTrace(options.trace);
     if (!options.port.isEmpty())
         window.openAtStart(options.port);
     return QApplication::exec();

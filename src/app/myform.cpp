@@ -9,14 +9,11 @@
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
-#include "link/linkfactory.h"
 #include "link/reconnectwatcher.h"
 #include "screen/decoders.h"
-#include "sim/simulatedmount.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +22,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -116,14 +112,10 @@ void removePanel(QWidget *w)
 
 } // namespace
 
-QString MyForm::simulatedPortName()
-{
-    return tr("Simulated mount");
-}
-
 MyForm::MyForm(Settings *settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings),
-      m_receiver([this](const ReceivedFrame &frame) { onFrame(frame); })
+      m_connection(std::make_unique<Connection>(
+          settings, [this](const ReceivedFrame &frame) { onFrame(frame); }))
 {
     setObjectName(QStringLiteral("MyForm"));
     setWindowTitle(tr("Handpad"));
@@ -147,21 +139,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
         portBox->setEditText(
             portlist::currentName(m_settings->lastPort(), m_settings->lastStablePort()));
 
-    // The watcher hears of a loss before the window tells the user, so that it is already
-    // watching while the message is on screen.
-    m_reconnect = std::make_unique<ReconnectWatcher>(m_link.get());
-    connect(m_reconnect.get(), &ReconnectWatcher::reconnected, this, &MyForm::onReconnected);
-    connect(m_link.get(), &Link::bytesReceived, this, &MyForm::receiveBytes);
-    connect(m_link.get(), &Link::deviceLost, this, &MyForm::onDeviceLost);
-    connect(m_link.get(), &Link::opened, this, &MyForm::onLinkOpened);
-    connect(m_link.get(), &Link::openFailed, this, &MyForm::onLinkOpenFailed);
-    m_returnNote.setSingleShot(true);
-    m_returnNote.setInterval(ReturnNoteMs);
-    connect(&m_returnNote, &QTimer::timeout, this, [this] {
-        if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
-            label1->setText(m_captionBeforeNote);
-    });
-    applyLinkOptions();
+    wireConnection();
 
     label14->setText(QString());
     removeEntryPanels();
@@ -182,11 +160,8 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
 MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
-    m_reconnect->forget();
-    QString ignored;
-    if (m_link->isOpen() && m_link->close(&ignored))
-        m_trace.event(QStringLiteral("port closed"));
-    stopSimulatedMount();
+    // Closed while the window is whole: the port's last words may still reach it.
+    m_connection.reset();
 }
 
 void MyForm::buildWindow()
@@ -361,7 +336,7 @@ void MyForm::buildSetupAndAbout()
     rows->addStretch(1);
 
     m_linkOptions = new LinkOptionsRow;
-    m_linkOptions->setDefaultTraceFile(defaultTraceFile());
+    m_linkOptions->setDefaultTraceFile(Connection::defaultTraceFile());
     addSetupRow(m_linkOptions);
 }
 
@@ -395,7 +370,7 @@ void MyForm::fillPortBox()
             if (portBox->findText(name) < 0)
                 portBox->addItem(name);
     // On a pseudo-terminal or, where there are none, a loopback TCP port: always there.
-    portBox->addItem(simulatedPortName());
+    portBox->addItem(Connection::simulatedPortName());
     portBox->setCurrentIndex(-1);
     portBox->setEditText(QString());
 }
@@ -434,90 +409,78 @@ void MyForm::btnRefresh_Click()
 
 void MyForm::btnInit_Click()
 {
-    if (m_opening) {
+    if (m_connection->isOpening()) {
         // Pressed again while connecting: give up, quietly.
-        QString ignored;
-        m_link->close(&ignored);
-        m_trace.event(QStringLiteral("gave up connecting to %1").arg(m_opening->name));
-        m_opening.reset();
-        stopSimulatedMount();
+        m_connection->giveUp();
         btnInit->setText(tr("Initalize"));
         return;
     }
-    if (m_link->isOpen()) {
+    if (m_connection->isOpen()) {
         QString error;
-        if (!m_link->close(&error)) {
+        if (!m_connection->close(&error)) {
             message(error);
             return;
         }
-        m_reconnect->forget();
-        m_trace.event(QStringLiteral("port closed"));
-        stopSimulatedMount();
         btnInit->setText(tr("Initalize"));
         return;
     }
-    QString name = portBox->currentText().trimmed();
+    const QString name = portBox->currentText().trimmed();
     if (name.isEmpty()) {
         message(tr("Please Select the port first."));
         return;
     }
-    // A reconnection under way gives way to the user's choice.
-    m_reconnect->forget();
-    if (m_link->isConnecting()) {
-        QString ignored;
-        m_link->close(&ignored);
-    }
-    QString error;
-    const QString asNamed = name;
-    const bool simulated = name == simulatedPortName();
-    if (simulated) {
-        if (!startSimulatedMount(&error)) {
-            message(error);
-            return;
-        }
-        name = simulatedDevicePath();
-    }
-    // The link tells opened() (onLinkOpened) at once or once its far side answers.
-    m_opening = Opening{name, asNamed, simulated};
-    if (!m_link->open(name, &error)) {
-        m_opening.reset();
-        stopSimulatedMount();
-        m_trace.event(QStringLiteral("port %1 did not open: %2")
-                          .arg(name, error.section(QLatin1Char('\n'), 0, 0)));
-        message(error);
-        return;
-    }
-    if (m_opening) {
-        btnInit->setText(tr("Connecting..."));
-        m_trace.event(QStringLiteral("connecting to %1").arg(name));
-    }
+    m_connection->open(name);
 }
 
-void MyForm::onLinkOpened()
+void MyForm::openAtStart(const QString &name)
 {
-    if (!m_opening)
-        return; // the reconnect watcher's: onReconnected tells
-    const Opening o = *m_opening;
-    m_opening.reset();
-    // Half a frame from the last connection must not take the first bytes of this one as its end.
-    m_receiver.reset();
+    portBox->setEditText(name);
+    btnInit_Click();
+}
+
+void MyForm::wireConnection()
+{
+    Connection *c = m_connection.get();
+    connect(c, &Connection::connecting, this, [this] { btnInit->setText(tr("Connecting...")); });
+    connect(c, &Connection::opened, this, &MyForm::onOpened);
+    connect(c, &Connection::openFailed, this, [this](const QString &reason) {
+        // The caption changes back only from "Connecting...": a port that refuses at once
+        // leaves the button as it was.
+        if (btnInit->text() == tr("Connecting..."))
+            btnInit->setText(tr("Initalize"));
+        message(reason);
+    });
+    connect(c, &Connection::lost, this, &MyForm::onLost);
+    connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
+    connect(c, &Connection::message, this, &MyForm::message);
+
+    // The setup view's row shows the connection's switches and passes on the user's.
+    m_linkOptions->setReconnect(c->reconnectWatcher().isEnabled());
+    if (m_settings)
+        m_linkOptions->showTrace(false, m_settings->traceFile());
+    connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, c, &Connection::setReconnect);
+    connect(m_linkOptions, &LinkOptionsRow::traceToggled, c, &Connection::setTraceSwitch);
+    connect(c, &Connection::traceSwitched, this, [this](bool on, const QString &path) {
+        m_linkOptions->showTrace(on, path.isEmpty() ? m_linkOptions->traceFile() : path);
+    });
+
+    m_returnNote.setSingleShot(true);
+    m_returnNote.setInterval(ReturnNoteMs);
+    connect(&m_returnNote, &QTimer::timeout, this, [this] {
+        if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
+            label1->setText(m_captionBeforeNote);
+    });
+}
+
+void MyForm::onOpened(const QString &asNamed, bool network)
+{
     btnInit->setText(tr("Close"));
-    // The simulated mount goes with its port: nothing to wait for after a loss.
-    const bool network = linkKindFor(o.name) == LinkKind::Tcp;
-    const QString stable = o.simulated || network ? QString() : portlist::stableNameFor(o.name);
-    if (o.simulated)
-        m_reconnect->forget();
-    else
-        m_reconnect->opened(o.name, stable);
-    m_trace.event(stable.isEmpty() || stable == portlist::devicePath(o.name)
-                      ? QStringLiteral("port opened %1").arg(o.name)
-                      : QStringLiteral("port opened %1 (%2)").arg(o.name, stable));
-    if (m_settings) {
-        m_settings->setLastPort(o.asNamed);
-        m_settings->setLastStablePort(stable);
-        if (network)
-            rememberRecentPort(o.asNamed);
-        m_settings->sync();
+    // A bridge that opened is in the drop-down from now on, above the simulated mount.
+    if (network && portBox->findText(asNamed) < 0) {
+        const QString typed = portBox->currentText();
+        const int simulatedRow = portBox->findText(Connection::simulatedPortName());
+        portBox->insertItem(simulatedRow < 0 ? portBox->count() : simulatedRow, asNamed);
+        portBox->setEditText(typed);
     }
 
     portBox->hide();
@@ -533,60 +496,9 @@ void MyForm::onLinkOpened()
     removeEntryPanels();
 }
 
-void MyForm::onLinkOpenFailed(const QString &reason)
+void MyForm::onLost(const QString &text)
 {
-    if (!m_opening)
-        return; // a reconnection attempt: the watcher tries again by itself
-    m_trace.event(QStringLiteral("port %1 did not open: %2")
-                      .arg(m_opening->name, reason.section(QLatin1Char('\n'), 0, 0)));
-    m_opening.reset();
-    stopSimulatedMount();
     btnInit->setText(tr("Initalize"));
-    message(reason);
-}
-
-void MyForm::rememberRecentPort(const QString &name)
-{
-    QStringList recent = m_settings->recentPorts();
-    recent.removeAll(name);
-    recent.prepend(name);
-    m_settings->setRecentPorts(recent);
-    // In the drop-down from now on, above the simulated mount.
-    if (portBox->findText(name) < 0) {
-        const QString typed = portBox->currentText();
-        const int simulatedRow = portBox->findText(simulatedPortName());
-        portBox->insertItem(simulatedRow < 0 ? portBox->count() : simulatedRow, name);
-        portBox->setEditText(typed);
-    }
-}
-
-void MyForm::onDeviceLost(const QString &description)
-{
-    ++m_losses;
-    // A frame cut off by the loss is gone; a reconnect must not finish it with new bytes.
-    m_receiver.reset();
-    stopSimulatedMount();
-    btnInit->setText(tr("Initalize"));
-    m_trace.event(QStringLiteral("port lost: %1").arg(description));
-    QString text;
-    if (linkKindFor(m_link->portName()) == LinkKind::Tcp) {
-        // The network link says in full what happened.
-        text = tr("The connection to the mount was lost: %1\nThe connection has been closed.")
-                   .arg(description);
-        text += m_reconnect->isWatching()
-            ? tr("\n\nHandpad tries to connect again every few seconds.")
-            : tr("\n\nCheck the bridge and the network, then press \"Initialize\" in the setup "
-                 "view.");
-    } else {
-        // The system's words for a hang-up ("No such file or directory") mislead: say what it
-        // means, and keep them in brackets for whoever troubleshoots.
-        text = tr("The connection to the mount was lost: the cable was pulled or the "
-                  "adapter reset (%1).\nThe port has been closed.")
-                   .arg(description);
-        text += m_reconnect->isWatching()
-            ? tr("\n\nHandpad reconnects by itself when the device comes back.")
-            : tr("\n\nCheck the cable, then press \"Initialize\" in the setup view.");
-    }
     // Told from the event loop, not from inside the write or read that found the loss; the
     // watcher goes on looking while the box is up.
     QTimer::singleShot(0, this, [this, text] { message(text); });
@@ -595,84 +507,12 @@ void MyForm::onDeviceLost(const QString &description)
 void MyForm::onReconnected(const QString &name)
 {
     btnInit->setText(tr("Close"));
-    m_trace.event(QStringLiteral("port reopened %1").arg(name));
     // Told without another box: the view caption says so for a few seconds.
     if (!m_returnNote.isActive())
         m_captionBeforeNote = label1->text();
     label1->setText(tr("Reconnected to %1").arg(QFileInfo(name).fileName()));
     label1->adjustSize();
     m_returnNote.start();
-}
-
-void MyForm::openAtStart(const QString &name)
-{
-    portBox->setEditText(name);
-    btnInit_Click();
-}
-
-bool MyForm::startTrace(const QString &path)
-{
-    QString error;
-    if (!m_trace.open(path, &error)) {
-        m_linkOptions->showTrace(false, path);
-        message(error);
-        return false;
-    }
-    m_linkOptions->showTrace(true, path);
-    m_trace.event(QStringLiteral("trace started, Handpad %1").arg(QStringLiteral(HANDPAD_VERSION)));
-    if (m_link->isOpen())
-        m_trace.event(QStringLiteral("port open %1").arg(m_link->portName()));
-    return true;
-}
-
-void MyForm::stopTrace()
-{
-    m_trace.event(QStringLiteral("trace stopped"));
-    m_trace.close();
-    m_linkOptions->showTrace(false, m_linkOptions->traceFile());
-}
-
-void MyForm::setTraceSwitch(bool on, const QString &file)
-{
-    const QString path = file.isEmpty() ? defaultTraceFile() : file;
-    const bool running = on && startTrace(path);
-    if (!on)
-        stopTrace();
-    if (m_settings) {
-        m_settings->setTraceOn(running);
-        m_settings->setTraceFile(path);
-        m_settings->sync();
-    }
-}
-
-QString MyForm::defaultTraceFile()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("handpad-trace.txt"));
-}
-
-void MyForm::applyLinkOptions()
-{
-    const bool reconnect = !m_settings || m_settings->reconnect();
-    m_linkOptions->setReconnect(reconnect);
-    m_reconnect->setEnabled(reconnect);
-    connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, this, [this](bool on) {
-        m_reconnect->setEnabled(on);
-        if (m_settings) {
-            m_settings->setReconnect(on);
-            m_settings->sync();
-        }
-    });
-    connect(m_linkOptions, &LinkOptionsRow::traceToggled, this, &MyForm::setTraceSwitch);
-    if (!m_settings)
-        return;
-    m_linkOptions->showTrace(false, m_settings->traceFile());
-    // A trace left on in the setup view stays on for the next run.
-    if (m_settings->traceOn() && !m_settings->traceFile().isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            if (!m_trace.isOpen())
-                startTrace(m_settings->traceFile());
-        });
 }
 
 // ---- views ---------------------------------------------------------------------------------
@@ -758,12 +598,12 @@ void MyForm::removeEntryPanels()
 void MyForm::onFrame(const ReceivedFrame &frame)
 {
     const auto update = decodeScreen(frame);
-    if (m_trace.isOpen()) {
+    if (TraceWriter &trace = m_connection->trace(); trace.isOpen()) {
         QByteArray bytes;
         bytes.reserve(frame.end_index + 1);
         for (int k = frame.start_index; k <= frame.end_index && k < RxSize; ++k)
             bytes.append(char(frame.Rxarray[std::size_t(k)]));
-        m_trace.frameIn(bytes, update && update->displayText ? *update->displayText : QString());
+        trace.frameIn(bytes, update && update->displayText ? *update->displayText : QString());
     }
     if (update) {
         applyScreen(*update);
@@ -868,7 +708,7 @@ void MyForm::press(HandKey key)
         submitEntry();
         return;
     case KeyCommand::Send:
-        if (m_link->isOpen())
+        if (m_connection->isOpen())
             writeFrame(command.frame);
         return;
     }
@@ -884,14 +724,9 @@ bool MyForm::pressKey(HandKey key)
 
 void MyForm::writeFrame(const QByteArray &frame)
 {
-    m_trace.frameOut(frame);
-    const int losses = m_losses;
     QString error;
-    if (m_link->write(frame, &error))
-        return;
-    m_trace.event(QStringLiteral("write failed: %1").arg(error));
-    // A loss found by this very write has been told already.
-    if (m_losses == losses)
+    // No reason: a loss, told already.
+    if (!m_connection->write(frame, &error) && !error.isEmpty())
         message(error);
 }
 

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "app/connection.h"
 #include "app/scaler.h"
 #include "entry/fields.h"
 #include "keys/keycommands.h"
-#include "app/tracewriter.h"
-#include "link/framereceiver.h"
 #include "link/portlist.h"
-#include "link/pty.h"
-#include "link/anylink.h"
-#include "link/seriallink.h"
 #include "screen/screenupdate.h"
 
 #include <QPoint>
@@ -18,7 +14,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -32,9 +27,7 @@ namespace hp {
 
 class LookOptions;
 class LinkOptionsRow;
-class ReconnectWatcher;
 class Settings;
-class SimulatedMount;
 class Theme;
 struct Options;
 
@@ -47,7 +40,6 @@ class MyForm : public QWidget
 public:
     static constexpr int Width = 763;
     static constexpr int Height = 593;
-    static QString simulatedPortName();
 
     // Without settings nothing is remembered (tests).
     explicit MyForm(Settings *settings = nullptr, QWidget *parent = nullptr);
@@ -64,14 +56,8 @@ public:
 
     // Opens the named port as "Initialize" would (the command line's --port).
     void openAtStart(const QString &name);
-    // Appends a trace of the line to path for this run; a file that cannot be opened is told
-    // once and the program runs on without a trace.
-    bool startTrace(const QString &path);
-    void stopTrace();
-    const TraceWriter &trace() const { return m_trace; }
-    // A line in the trace from another part of the program (the web handpad), when tracing.
-    void traceEvent(const QString &text) { m_trace.event(text); }
-    ReconnectWatcher &reconnectWatcher() { return *m_reconnect; }
+    // The line: link, trace, reconnecting and the simulated mount.
+    Connection &connection() { return *m_connection; }
     // How long the view caption tells of a connection that came back by itself.
     static constexpr int ReturnNoteMs = 4000;
 
@@ -80,16 +66,8 @@ public:
     bool about() const { return m_about; }
     int user_object() const { return m_userObject; }
     const std::array<int, SlotCount> &num() const { return m_num; }
-    Link &link() { return *m_link; }
-    // The simulated mount behind a loopback TCP port even where pseudo-terminals exist, as it
-    // runs where they do not.
-    void setSimulatedMountOverTcp(bool on) { m_simOverTcp = on; }
     QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
     QFrame *entryPanel(EntryPanel p) const;
-
-    // Bytes as they come from the port.
-    void receiveBytes(const QByteArray &bytes) { m_receiver.feed(bytes); }
-    qsizetype framesReceived() const { return m_receiver.framesDelivered(); }
 
     // Setup view.
     void btnRefresh_Click();
@@ -178,17 +156,10 @@ private:
 
     void fillPortBox();
     QString askUserObjectFile();
-    QString simulatedDevicePath() const;
-    void onDeviceLost(const QString &description);
+    void wireConnection();
+    void onOpened(const QString &asNamed, bool network);
+    void onLost(const QString &text);
     void onReconnected(const QString &name);
-    void onLinkOpened();
-    void onLinkOpenFailed(const QString &reason);
-    void rememberRecentPort(const QString &name);
-    void applyLinkOptions();
-    static QString defaultTraceFile();
-    void setTraceSwitch(bool on, const QString &file);
-    bool startSimulatedMount(QString *error);
-    void stopSimulatedMount();
     void message(const QString &text);
 
     // State.
@@ -204,20 +175,7 @@ private:
 
     Settings *m_settings = nullptr; // not owned
 
-    std::unique_ptr<Link> m_link = std::make_unique<AnyLink>();
-    FrameReceiver m_receiver;
-    std::unique_ptr<SimulatedMount> m_sim;
-    bool m_simOverTcp = false;
-    // The user's opening while the link connects: what was asked, and by which name.
-    struct Opening {
-        QString name;    // as opened
-        QString asNamed; // as chosen in the port box
-        bool simulated = false;
-    };
-    std::optional<Opening> m_opening;
-    std::unique_ptr<ReconnectWatcher> m_reconnect;
-    TraceWriter m_trace;
-    int m_losses = 0; // losses told so far: a write that fails by one is not told again
+    std::unique_ptr<Connection> m_connection;
     QTimer m_returnNote;
     QString m_captionBeforeNote;
 

@@ -16,7 +16,7 @@ void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
     web.keyHandler = [&form](HandKey key) { return form.pressKey(key); };
     QObject::connect(&form, &MyForm::screenApplied, &web, &WebHandpad::applyScreen);
     QObject::connect(&web, &WebHandpad::messageDropped, &form, [&form](const QString &reason) {
-        form.traceEvent(QStringLiteral("web handpad: dropped %1").arg(reason));
+        form.connection().trace().event(QStringLiteral("web handpad: dropped %1").arg(reason));
     });
     QObject::connect(&web, &WebHandpad::servingChanged, &web, [&web](bool serving) {
         if (!serving)

@@ -24,9 +24,9 @@ constexpr int FastWatchMs = 50;
 // A menu frame through a given pty, decoded before returning.
 bool menuOn(FormFixture &fx, PtyPair &pty)
 {
-    const auto before = fx.form->framesReceived();
+    const auto before = fx.form->connection().framesReceived();
     return pty.writeMaster(menu({"Main Menu", "Go to", "Setup", "Status"}, 1))
-        && QTest::qWaitFor([&] { return fx.form->framesReceived() > before; }, 3000);
+        && QTest::qWaitFor([&] { return fx.form->connection().framesReceived() > before; }, 3000);
 }
 
 // A link under dir standing in for the adapter's stable name.
@@ -50,13 +50,13 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("usb-Maker_Adapter_A1"));
         FormFixture fx;
         QVERIFY(fx.start(false));
-        fx.form->reconnectWatcher().setInterval(FastWatchMs);
+        fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
         QVERIFY(fx.pty.open());
         QVERIFY(pointLink(link, fx.pty.slavePath()));
         fx.click("button4");
         fx.child<QComboBox>("portBox")->setEditText(link);
         fx.click("btnInit");
-        QVERIFY(fx.form->link().isOpen());
+        QVERIFY(fx.form->connection().link().isOpen());
 
         fx.pty.closeMaster();
         // The stable link goes with the device, as the system removes it on unplugging; left
@@ -67,12 +67,12 @@ private slots:
                  qPrintable(fx.messages.first()));
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
         QTest::qWait(3 * FastWatchMs); // the old node is gone: nothing to open yet
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
 
         PtyPair back;
         QVERIFY(back.open());
         QVERIFY(pointLink(link, back.slavePath()));
-        QTRY_VERIFY_WITH_TIMEOUT(fx.form->link().isOpen(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(fx.form->connection().link().isOpen(), 3000);
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
         QVERIFY(fx.child<QLabel>("label1")->text().startsWith(QStringLiteral("Reconnected")));
         QVERIFY(back.readMaster(50).isEmpty()); // nothing sent on reopening
@@ -97,7 +97,7 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("usb-Maker_Adapter_A1"));
         FormFixture fx;
         QVERIFY(fx.start(false));
-        fx.form->reconnectWatcher().setInterval(FastWatchMs);
+        fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
         QVERIFY(fx.pty.open());
         QVERIFY(pointLink(link, fx.pty.slavePath()));
         fx.click("button4");
@@ -105,12 +105,12 @@ private slots:
             fx.child<QCheckBox>("reconnectBox")->click();
         fx.child<QComboBox>("portBox")->setEditText(link);
         fx.click("btnInit");
-        QVERIFY(fx.form->link().isOpen());
+        QVERIFY(fx.form->connection().link().isOpen());
 
         if (userClosed) {
             fx.click("button4");
             fx.click("btnInit");
-            QVERIFY(!fx.form->link().isOpen());
+            QVERIFY(!fx.form->connection().link().isOpen());
         }
         fx.pty.closeMaster();
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.size(), userClosed ? 0 : 1, 3000);
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(back.open());
         QVERIFY(pointLink(link, back.slavePath()));
         QTest::qWait(6 * FastWatchMs);
-        QVERIFY(!fx.form->link().isOpen());
-        QVERIFY(!fx.form->reconnectWatcher().isWatching());
+        QVERIFY(!fx.form->connection().link().isOpen());
+        QVERIFY(!fx.form->connection().reconnectWatcher().isWatching());
     }
 
     // The device goes in the middle of a write: one message, not the loss and then a
@@ -147,7 +147,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(fx.messages.size(), 1);
         QVERIFY2(fx.messages.first().contains(QStringLiteral("lost")), qPrintable(fx.messages.first()));
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
     }
 
@@ -165,7 +165,7 @@ private slots:
             form.button4_Click();
             form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
             form.btnInit_Click();
-            QVERIFY(form.link().isOpen());
+            QVERIFY(form.connection().link().isOpen());
             form.findChild<QCheckBox *>(QStringLiteral("reconnectBox"))->click();
         }
         Settings settings(ini);
@@ -173,12 +173,12 @@ private slots:
         MyForm form(&settings);
         QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("portBox"))->currentText(),
                  pty.slavePath());
-        QVERIFY(!form.link().isOpen());
+        QVERIFY(!form.connection().link().isOpen());
         QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("reconnectBox"))->isChecked());
-        QVERIFY(!form.reconnectWatcher().isEnabled());
+        QVERIFY(!form.connection().reconnectWatcher().isEnabled());
         form.button4_Click();
         form.btnInit_Click(); // one press opens it
-        QVERIFY(form.link().isOpen());
+        QVERIFY(form.connection().link().isOpen());
     }
 
     // A settings file that cannot be written costs nothing but the remembering.
@@ -198,11 +198,11 @@ private slots:
         form.button4_Click();
         form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
         form.btnInit_Click();
-        QVERIFY(form.link().isOpen());
+        QVERIFY(form.connection().link().isOpen());
         QVERIFY(messages.isEmpty());
         QVERIFY(!settings.sync());
         QString error;
-        QVERIFY(form.link().write(QByteArray("\xFA" "Am\xFB"), &error));
+        QVERIFY(form.connection().link().write(QByteArray("\xFA" "Am\xFB"), &error));
         QCOMPARE(pty.readMasterAtLeast(4, 2000), QByteArray("\xFA" "Am\xFB"));
     }
 
@@ -213,7 +213,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("trace.txt"));
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.form->startTrace(file));
+        QVERIFY(fx.form->connection().startTrace(file));
         QVERIFY(fx.child<QCheckBox>("traceBox")->isChecked());
         QVERIFY(fx.openPort());
         QVERIFY(fx.screen(menu({"Main Menu", "Go to"}, 1)));
@@ -257,10 +257,10 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start());
-        QVERIFY(!fx.form->startTrace(QStringLiteral("/nonexistent-dir/trace.txt")));
+        QVERIFY(!fx.form->connection().startTrace(QStringLiteral("/nonexistent-dir/trace.txt")));
         QCOMPARE(fx.messages.size(), 1);
         QVERIFY(fx.messages.first().contains(QStringLiteral("/nonexistent-dir/trace.txt")));
-        QVERIFY(!fx.form->trace().isOpen());
+        QVERIFY(!fx.form->connection().trace().isOpen());
         QVERIFY(!fx.child<QCheckBox>("traceBox")->isChecked());
         fx.click("button5");
         fx.form->btnSelect1_Click(); // mode 0: the left soft key still speaks
@@ -314,9 +314,9 @@ private slots:
         QVERIFY(fx.start(false));
         QVERIFY(fx.pty.open());
         fx.click("button4");
-        fx.form->openAtStart(simulated ? MyForm::simulatedPortName() : fx.pty.slavePath());
+        fx.form->openAtStart(simulated ? Connection::simulatedPortName() : fx.pty.slavePath());
         QVERIFY(fx.messages.isEmpty());
-        QVERIFY(fx.form->link().isOpen());
+        QVERIFY(fx.form->connection().link().isOpen());
         QVERIFY(!fx.form->about());
         QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));

@@ -61,8 +61,8 @@ QString buttonText(FormFixture &fx)
 
 bool frameShown(FormFixture &fx, Bridge &bridge, const QByteArray &frame)
 {
-    const auto before = fx.form->framesReceived();
-    return bridge.send(frame) && waitUntil([&] { return fx.form->framesReceived() > before; }, 3000);
+    const auto before = fx.form->connection().framesReceived();
+    return bridge.send(frame) && waitUntil([&] { return fx.form->connection().framesReceived() > before; }, 3000);
 }
 
 } // namespace
@@ -84,15 +84,15 @@ private slots:
         QVERIFY(fx.start(false));
         openByName(fx, loopbackName(silent.port()));
         QCOMPARE(buttonText(fx), QStringLiteral("Connecting..."));
-        QVERIFY(fx.form->link().isConnecting());
+        QVERIFY(fx.form->connection().link().isConnecting());
         QVERIFY(fx.child<QComboBox>("portBox")->isVisible());
         QTest::qWait(300);
-        QVERIFY(fx.form->link().isConnecting());
+        QVERIFY(fx.form->connection().link().isConnecting());
 
         fx.click("btnInit");
         QCOMPARE(buttonText(fx), QStringLiteral("Initalize"));
-        QVERIFY(!fx.form->link().isConnecting());
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isConnecting());
+        QVERIFY(!fx.form->connection().link().isOpen());
         QTest::qWait(300);
         QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.messages.join('\n')));
         QVERIFY(fx.child<QComboBox>("portBox")->isVisible());
@@ -140,8 +140,8 @@ private slots:
         // Back as before the press ("Initialize" at first, the system's "Initalize" after a try).
         QVERIFY2(buttonText(fx) == "Initialize" || buttonText(fx) == "Initalize",
                  qPrintable(buttonText(fx)));
-        QVERIFY(!fx.form->link().isOpen());
-        QVERIFY(!fx.form->link().isConnecting());
+        QVERIFY(!fx.form->connection().link().isOpen());
+        QVERIFY(!fx.form->connection().link().isConnecting());
         QVERIFY(fx.child<QComboBox>("portBox")->isVisible());
     }
 
@@ -162,12 +162,12 @@ private slots:
         const quint16 port = bridge.server.serverPort();
         FormFixture fx;
         QVERIFY(fx.start(false));
-        fx.form->reconnectWatcher().setInterval(FastWatchMs);
+        fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
         if (!reconnect)
             fx.child<QCheckBox>("reconnectBox")->click();
-        QCOMPARE(fx.form->reconnectWatcher().isEnabled(), reconnect);
+        QCOMPARE(fx.form->connection().reconnectWatcher().isEnabled(), reconnect);
         openByName(fx, loopbackName(port));
-        QVERIFY(waitUntil([&] { return fx.form->link().isOpen(); }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->connection().link().isOpen(); }, 3000));
         QCOMPARE(buttonText(fx), QStringLiteral("Close"));
         QVERIFY(bridge.accept());
         const QByteArray screen = menu({"Main Menu", "Go to", "Setup", "Status"}, 1);
@@ -186,16 +186,16 @@ private slots:
                                                         : QStringLiteral("Check the bridge")),
                  qPrintable(fx.messages.first()));
         QCOMPARE(buttonText(fx), QStringLiteral("Initalize"));
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
 
         QVERIFY(bridge.listen(port));
         if (!reconnect) {
             QTest::qWait(10 * FastWatchMs);
             QVERIFY(!bridge.server.hasPendingConnections());
-            QVERIFY(!fx.form->link().isOpen());
+            QVERIFY(!fx.form->connection().link().isOpen());
             return;
         }
-        QVERIFY(waitUntil([&] { return fx.form->link().isOpen(); }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->connection().link().isOpen(); }, 3000));
         QVERIFY(bridge.accept());
         QCOMPARE(buttonText(fx), QStringLiteral("Close"));
         QVERIFY(fx.child<QLabel>("label1")->text().startsWith(QStringLiteral("Reconnected")));
@@ -209,8 +209,8 @@ private slots:
         // Closed by the user: no more attempts.
         fx.click("button4");
         fx.click("btnInit");
-        QVERIFY(!fx.form->link().isOpen());
-        QVERIFY(!fx.form->reconnectWatcher().isWatching());
+        QVERIFY(!fx.form->connection().link().isOpen());
+        QVERIFY(!fx.form->connection().reconnectWatcher().isWatching());
     }
 
     // A bridge that opened is remembered: listed in the drop-down, shown at the next start,
@@ -231,9 +231,9 @@ private slots:
             form.button4_Click();
             box->setEditText(name);
             form.btnInit_Click();
-            QVERIFY(waitUntil([&] { return form.link().isOpen(); }, 3000));
+            QVERIFY(waitUntil([&] { return form.connection().link().isOpen(); }, 3000));
             QVERIFY(box->findText(name) >= 0);
-            QVERIFY(box->findText(name) < box->findText(MyForm::simulatedPortName()));
+            QVERIFY(box->findText(name) < box->findText(Connection::simulatedPortName()));
             QCOMPARE(settings.recentPorts(), QStringList{name});
             QCOMPARE(settings.lastPort(), name);
             QVERIFY(bridge.accept());
@@ -246,8 +246,8 @@ private slots:
         QVERIFY(box->findText(name) >= 0);
         QCOMPARE(box->currentText(), name);
         form.openAtStart(name);
-        QVERIFY2(waitUntil([&] { return form.link().isOpen(); }, 3000), qPrintable(messages.join('\n')));
-        QCOMPARE(form.link().portName(), name);
+        QVERIFY2(waitUntil([&] { return form.connection().link().isOpen(); }, 3000), qPrintable(messages.join('\n')));
+        QCOMPARE(form.connection().link().portName(), name);
     }
 
     // Where there are no pseudo-terminals the simulated mount runs behind a loopback port; the
@@ -256,15 +256,15 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start(false));
-        fx.form->setSimulatedMountOverTcp(true);
+        fx.form->connection().setSimulatedMountOverTcp(true);
         fx.click("button4");
         auto *box = fx.child<QComboBox>("portBox");
-        box->setCurrentIndex(box->findText(MyForm::simulatedPortName()));
+        box->setCurrentIndex(box->findText(Connection::simulatedPortName()));
         fx.click("btnInit");
-        QVERIFY2(waitUntil([&] { return fx.form->link().isOpen() || !fx.messages.isEmpty(); }, 3000)
-                         && fx.form->link().isOpen(),
+        QVERIFY2(waitUntil([&] { return fx.form->connection().link().isOpen() || !fx.messages.isEmpty(); }, 3000)
+                         && fx.form->connection().link().isOpen(),
                  qPrintable(fx.messages.join('\n')));
-        const QString name = fx.form->link().portName();
+        const QString name = fx.form->connection().link().portName();
         QVERIFY2(name.startsWith(QLatin1String("tcp://127.0.0.1:")), qPrintable(name));
         auto display = [&] { return fx.child<QTextEdit>("richTxtRx")->toPlainText(); };
         QVERIFY(waitUntil([&] { return fx.form->btnMode() == 10 && display().contains("Home site"); }));
@@ -274,7 +274,7 @@ private slots:
         // Closed: the simulator's port goes with it.
         fx.click("button4");
         fx.click("btnInit");
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, quint16(name.section(':', -1).toUInt()));
         QVERIFY(!probe.waitForConnected(2000));

@@ -131,15 +131,15 @@ class TestNight : public QObject
         } else if (view == "about") {
             fx.click("button3");
         } else if (view == "handpad") {
-            f.receiveBytes(mainMenu());
-            f.receiveBytes(status("RA 05h34m32s", "DEC +22 00 52", "Tracking", 2, 1, 0, 1, 1));
+            f.connection().receiveBytes(mainMenu());
+            f.connection().receiveBytes(status("RA 05h34m32s", "DEC +22 00 52", "Tracking", 2, 1, 0, 1, 1));
         } else if (view == "object list") {
-            f.receiveBytes(entry('3'));
+            f.connection().receiveBytes(entry('3'));
             f.chooseUserObjectFile = [this] { return objectFile(); };
             fx.click("btnUserObject");
             fx.child<QListWidget>("listBox1")->setCurrentRow(2);
         } else {
-            f.receiveBytes(entry(view.toLatin1().at(0)));
+            f.connection().receiveBytes(entry(view.toLatin1().at(0)));
             if (view == "7") { // the name field with typed text, its cursor and a selection
                 QLineEdit *name = fx.child<QLineEdit>("textBox8");
                 name->setText(QStringLiteral("Greenwich"));
@@ -270,7 +270,7 @@ private slots:
             };
             find = shownToolTip;
         } else if (window == "context menu") {
-            f->receiveBytes(entry('7'));
+            f->connection().receiveBytes(entry('7'));
             QLineEdit *name = fx.child<QLineEdit>("textBox8");
             open = [name] {
                 name->setText(QStringLiteral("Kew")); // the same entries enabled each time
@@ -304,7 +304,7 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         MyForm *f = fx.form.get();
-        f->receiveBytes(entry('7'));
+        f->connection().receiveBytes(entry('7'));
         QWidget *name = fx.child<QWidget>("textBox8");
         QCOMPARE(name->cursor().shape(), Qt::IBeamCursor);
         QMap<QWidget *, Qt::CursorShape> day;
@@ -365,7 +365,7 @@ private slots:
         if (way == "switch") {
             fx.click("button4");
         } else if (way == "keys") {
-            f->receiveBytes(entry('7'));
+            f->connection().receiveBytes(entry('7'));
             name = fx.child<QLineEdit>("textBox8");
             QTest::keyClicks(name, QStringLiteral("Kew"));
             QCOMPARE(QApplication::focusWidget(), name);

@@ -126,7 +126,7 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         MyForm *f = fx.form.get();
-        f->receiveBytes(entry('8')); // the date panel, with fields and spinners nested deep
+        f->connection().receiveBytes(entry('8')); // the date panel, with fields and spinners nested deep
         QMap<QString, QRect> base;
         for (const char *name : Placed)
             base[name] = onWindow(f, fx.child<QWidget>(name));
@@ -167,8 +167,8 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         MyForm *f = fx.form.get();
-        f->receiveBytes(menu({"Telescope Align", "Object Catalogue", "Utilities", "Setup"}, 1));
-        f->receiveBytes(entry('7'));
+        f->connection().receiveBytes(menu({"Telescope Align", "Object Catalogue", "Utilities", "Setup"}, 1));
+        f->connection().receiveBytes(entry('7'));
         const QImage start = f->grab().toImage();
         f->applyScale(2.0);
         f->applyScale(0.75);

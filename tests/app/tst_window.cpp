@@ -1,5 +1,6 @@
 // The window: start-up, the three views, the port from the setup view, dragging, exit.
 #include "support/formfixture.h"
+#include "link/seriallink.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,7 +40,7 @@ private slots:
         QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(f.btnMode(), 0);
         QVERIFY(!f.about());
-        QVERIFY(!f.link().isOpen());
+        QVERIFY(!f.connection().link().isOpen());
         QCOMPARE(fx.child<QLabel>("label1")->text(), QString("HandPad Screen"));
         QVERIFY(fx.child<QTextEdit>("richTxtRx")->toPlainText().isEmpty());
         QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
@@ -84,7 +85,7 @@ private slots:
         for (const char *from : {"button5", "button4", "button3"}) {
             FormFixture fx;
             QVERIFY(fx.start(false));
-            fx.form->receiveBytes(entry('3'));
+            fx.form->connection().receiveBytes(entry('3'));
             fx.click(from);
             fx.click(button.toLatin1().constData());
             QCOMPARE(fx.form->about(), about);
@@ -124,7 +125,7 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         fx.click("button4");
-        fx.form->receiveBytes(frame);
+        fx.form->connection().receiveBytes(frame);
         QVERIFY(fx.visiblePanels().isEmpty());
         QVERIFY(!fx.child<QWidget>("btnSelect2")->isVisible());
         fx.click("button5");
@@ -138,7 +139,7 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start(false));
-        fx.form->receiveBytes(entry('3'));
+        fx.form->connection().receiveBytes(entry('3'));
         QLineEdit *minutes = fx.form->field(Field::RaMinutes);
         minutes->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(minutes, "42");
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(fx.child<QWidget>("btnInit")->isVisible());
 
         fx.messages.clear();
-        fx.form->receiveBytes(entry('8'));
+        fx.form->connection().receiveBytes(entry('8'));
         QVERIFY(fx.openPort());
         QVERIFY(fx.messages.isEmpty());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
@@ -174,10 +175,10 @@ private slots:
         fx.click("button4");
         fx.click("btnRefresh");
         QCOMPARE(fx.child<QComboBox>("portBox")->currentIndex(), -1);
-        QVERIFY(fx.form->link().isOpen());
+        QVERIFY(fx.form->connection().link().isOpen());
 
         fx.click("btnInit");
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
         QVERIFY(fx.form->about()); // still the setup view
         QVERIFY(fx.child<QWidget>("btnInit")->isVisible());
@@ -208,11 +209,11 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start());
         fx.pty.closeMaster();
-        QTRY_VERIFY_WITH_TIMEOUT(!fx.form->link().isOpen(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx.form->connection().link().isOpen(), 3000);
         QTest::qWait(300);
         QCOMPARE(fx.messages.size(), 1);
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
-        QVERIFY(fx.form->link().isOpen() == false);
+        QVERIFY(fx.form->connection().link().isOpen() == false);
         QVERIFY(fx.openPort());
     }
 

@@ -159,13 +159,13 @@ public:
         QCOMPARE(box->currentText(), mount.devicePath());
         fx.click("btnInit");
         // A network bridge answers a moment later.
-        QVERIFY2(waitUntil([&] { return form().link().isOpen() || !fx.messages.isEmpty(); }, 6000)
-                         && form().link().isOpen(),
+        QVERIFY2(waitUntil([&] { return form().connection().link().isOpen() || !fx.messages.isEmpty(); }, 6000)
+                         && form().connection().link().isOpen(),
                  qPrintable(fx.messages.join('\n')));
         if (mount.isListening())
-            QCOMPARE(form().link().portName(), mount.devicePath());
+            QCOMPARE(form().connection().link().portName(), mount.devicePath());
         else
-            QCOMPARE(deviceOf(form().link()), mount.devicePath());
+            QCOMPARE(deviceOf(form().connection().link()), mount.devicePath());
     }
 
     void seeStatus(const QString &text = HomeSite)
@@ -538,7 +538,7 @@ void TestE2e::typedDevicePath()
     QTest::keyClicks(box->lineEdit(), r.mount.devicePath());
     QCOMPARE(box->currentText(), r.mount.devicePath());
     r.fx.click("btnInit");
-    QVERIFY2(r.form().link().isOpen(), qPrintable(r.fx.messages.join('\n')));
+    QVERIFY2(r.form().connection().link().isOpen(), qPrintable(r.fx.messages.join('\n')));
     CHECKED(r.seeStatus());
 }
 
@@ -554,11 +554,11 @@ void TestE2e::simulatedPortEntry()
     for (int round = 0; round < 2; ++round) {
         fx.click("button4");
         QVERIFY(box->count() > 0);
-        QCOMPARE(box->itemText(box->count() - 1), MyForm::simulatedPortName());
+        QCOMPARE(box->itemText(box->count() - 1), Connection::simulatedPortName());
         box->setCurrentIndex(box->count() - 1);
         fx.click("btnInit");
-        QVERIFY2(form.link().isOpen(), qPrintable(fx.messages.join('\n')));
-        const QString device = deviceOf(form.link());
+        QVERIFY2(form.connection().link().isOpen(), qPrintable(fx.messages.join('\n')));
+        const QString device = deviceOf(form.connection().link());
         QVERIFY2(QFileInfo(device).exists(), qPrintable(device));
         QCOMPARE(descriptorsOn(QStringLiteral("ptmx")), masters + 1);
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QStringLiteral("Close"));
@@ -572,7 +572,7 @@ void TestE2e::simulatedPortEntry()
         // Closed from the setup view: the port and the simulator's pseudo-terminal both go.
         fx.click("button4");
         fx.click("btnInit");
-        QVERIFY(!form.link().isOpen());
+        QVERIFY(!form.connection().link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QStringLiteral("Initalize"));
         QCOMPARE(descriptorsOn(QStringLiteral("ptmx")), masters);
         QCOMPARE(descriptorsOn(device), 0);

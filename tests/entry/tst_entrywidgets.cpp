@@ -201,7 +201,7 @@ private slots:
         QVERIFY(fill(fx, GoodCoordinates));
         fx.click("button4");
         fx.click("btnInit"); // closes
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
         fx.click("button5");
         QVERIFY(box(fx, "textBox6")->isVisible());
 

@@ -2,6 +2,7 @@
 // a port opened and closed many times while frames flow, line noise, a device that goes away in
 // the middle of a frame, a port another program holds.
 #include "support/formfixture.h"
+#include "link/seriallink.h"
 #include "support/wait.h"
 
 #include <QDir>
@@ -105,7 +106,7 @@ private slots:
         QVERIFY2(!fx.messages.first().isEmpty(), "the failure is described");
         QVERIFY2(waited >= hp::SerialLink::WriteTimeoutMs - 100,
                  qPrintable(QStringLiteral("gave up after %1 ms").arg(waited)));
-        QVERIFY(fx.form->link().isOpen());
+        QVERIFY(fx.form->connection().link().isOpen());
 
         // The peer reads again: what is still queued holds no piece of the failed key frame,
         // and the next key arrives whole.
@@ -135,7 +136,7 @@ private slots:
         QTimer sender;
         int sent = 0;
         QObject::connect(&sender, &QTimer::timeout, [&] {
-            if (fx.form->link().isOpen())
+            if (fx.form->connection().link().isOpen())
                 fx.pty.writeMaster(statusFrame(QStringLiteral("frame %1").arg(++sent)));
         });
         sender.start(5);
@@ -143,12 +144,12 @@ private slots:
         auto cycle = [&](int n) {
             if (!fx.openPort())
                 return QStringLiteral("open %1 failed: %2").arg(n).arg(fx.messages.join(' '));
-            const auto before = fx.form->framesReceived();
-            if (!waitUntil([&] { return fx.form->framesReceived() >= before + 3; }, 5000))
+            const auto before = fx.form->connection().framesReceived();
+            if (!waitUntil([&] { return fx.form->connection().framesReceived() >= before + 3; }, 5000))
                 return QStringLiteral("no frames on connection %1").arg(n);
             fx.click("button4");
             fx.click("btnInit");
-            if (fx.form->link().isOpen())
+            if (fx.form->connection().link().isOpen())
                 return QStringLiteral("close %1 failed").arg(n);
             return QString();
         };
@@ -188,7 +189,7 @@ private slots:
                 lastReport = clock.elapsed();
                 std::printf("soak: %lld s, %lld bytes of noise, %lld frames taken, RSS %ld KiB\n",
                             lastReport / 1000, sentBytes,
-                            static_cast<long long>(fx.form->framesReceived()), residentKiB());
+                            static_cast<long long>(fx.form->connection().framesReceived()), residentKiB());
                 std::fflush(stdout);
             }
         }
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(fx.pty.writeMaster(statusFrame(QStringLiteral("GOOD FRAME"))));
         QVERIFY(waitUntil([&] { return displayText(fx).contains(QLatin1String("GOOD FRAME")); },
                           3000));
-        QVERIFY(fx.form->link().isOpen());
+        QVERIFY(fx.form->connection().link().isOpen());
         QVERIFY(fx.messages.isEmpty());
         QVERIFY(sentBytes >= noiseMs * LineBytesPerMs * 9 / 10);
     }
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(waitUntil([&] { return !fx.messages.isEmpty(); }, 3000));
         waitUntil([] { return false; }, 300); // an error loop would show itself here
         QCOMPARE(fx.messages.size(), 1);
-        QVERIFY(!fx.form->link().isOpen());
+        QVERIFY(!fx.form->connection().link().isOpen());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QStringLiteral("Initalize"));
         QVERIFY(displayText(fx).contains(QLatin1String("first")));
 
@@ -234,15 +235,15 @@ private slots:
         fx.click("button4");
         fx.form->findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(next.slavePath());
         fx.click("btnInit");
-        QVERIFY2(fx.form->link().isOpen(), qPrintable(fx.messages.join(' ')));
+        QVERIFY2(fx.form->connection().link().isOpen(), qPrintable(fx.messages.join(' ')));
         fx.click("button5");
         const QByteArray whole = statusFrame(QStringLiteral("SECOND"));
         QVERIFY(next.writeMaster(whole.mid(50)));
         waitUntil([] { return false; }, 100);
         QVERIFY(!displayText(fx).contains(QLatin1String("HALF")));
-        const auto before = fx.form->framesReceived();
+        const auto before = fx.form->connection().framesReceived();
         QVERIFY(next.writeMaster(whole));
-        QVERIFY(waitUntil([&] { return fx.form->framesReceived() > before; }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->connection().framesReceived() > before; }, 3000));
         QVERIFY(displayText(fx).contains(QLatin1String("SECOND")));
         QVERIFY(!displayText(fx).contains(QLatin1String("HALF")));
         QVERIFY(fx.messages.isEmpty());

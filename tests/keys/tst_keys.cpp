@@ -133,7 +133,7 @@ private slots:
         QVERIFY(fx.start(false));
         QVERIFY(fx.pty.open());
         for (int mode : {10, 3}) {
-            fx.form->receiveBytes(frameForMode(mode));
+            fx.form->connection().receiveBytes(frameForMode(mode));
             QCOMPARE(fx.form->btnMode(), mode);
             for (int key : {0, 1, 2, 3, 4, 6})
                 pressKey(*fx.form, key);

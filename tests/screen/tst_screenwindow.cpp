@@ -709,17 +709,17 @@ private slots:
         QFETCH(QString, firstLine);
         FormFixture fx;
         QVERIFY(fx.start());
-        const auto before = fx.form->framesReceived();
+        const auto before = fx.form->connection().framesReceived();
         int from = 0;
         for (int cut : cuts) {
             QVERIFY(fx.pty.writeMaster(frame.mid(from, cut - from)));
             from = cut;
             // Let the port hand this piece over on its own.
             QTest::qWait(5);
-            QCOMPARE(fx.form->framesReceived(), before);
+            QCOMPARE(fx.form->connection().framesReceived(), before);
         }
         QVERIFY(fx.pty.writeMaster(frame.mid(from)));
-        QVERIFY(QTest::qWaitFor([&] { return fx.form->framesReceived() == before + 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().framesReceived() == before + 1; }, 3000));
         QCOMPARE(fx.form->btnMode(), mode);
         QCOMPARE(display(fx)->toPlainText().section(QLatin1Char('\n'), 0, 0), firstLine);
         if (mode == 10)

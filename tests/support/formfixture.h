@@ -40,7 +40,7 @@ public:
         click("button4");
         form->findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
         click("btnInit");
-        return form->link().isOpen();
+        return form->connection().link().isOpen();
     }
 
     template <typename T = QWidget>
@@ -64,10 +64,10 @@ public:
     // A screen frame through the pty, as from the mount; waits until it has been decoded.
     bool screen(const QByteArray &frame)
     {
-        const auto before = form->framesReceived();
+        const auto before = form->connection().framesReceived();
         if (!pty.writeMaster(frame))
             return false;
-        return QTest::qWaitFor([&] { return form->framesReceived() > before; }, 3000);
+        return QTest::qWaitFor([&] { return form->connection().framesReceived() > before; }, 3000);
     }
 
     // What Handpad wrote since the last call.

@@ -280,7 +280,7 @@ private slots:
         QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
         QTemporaryDir dir;
         const QString tracePath = dir.filePath("trace.txt");
-        QVERIFY(fx.form->startTrace(tracePath));
+        QVERIFY(fx.form->connection().startTrace(tracePath));
         WebClient page;
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
         QSignalSpy dropped(fx.web.get(), &WebHandpad::messageDropped);
@@ -301,7 +301,7 @@ private slots:
         page.key("btnDown");
         QCOMPARE(fx.keysWritten(4), keyFrame('z'));
         // Each one is in the trace, without what it held.
-        fx.form->stopTrace();
+        fx.form->connection().stopTrace();
         QFile trace(tracePath);
         QVERIFY(trace.open(QIODevice::ReadOnly));
         const QByteArray traced = trace.readAll();

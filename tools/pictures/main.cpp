@@ -68,18 +68,18 @@ int main(int argc, char *argv[])
     status.coordinateKind = 1;
     status.slewMode = 1;
     status.slewDirection = 1;
-    form.receiveBytes(sim::statusScreen(status));
+    form.connection().receiveBytes(sim::statusScreen(status));
     ok &= shoot(form, out, "status");
 
-    form.receiveBytes(sim::menuScreen({QStringLiteral("Go to coordinates"), QStringLiteral("Catalogues"),
+    form.connection().receiveBytes(sim::menuScreen({QStringLiteral("Go to coordinates"), QStringLiteral("Catalogues"),
                                        QStringLiteral("Tracking"), QStringLiteral("Display coordinates")},
                                       2));
     ok &= shoot(form, out, "menu");
 
-    form.receiveBytes(sim::yesNoScreen(QStringLiteral("Slew there now?"), QStringLiteral("Yes / No")));
+    form.connection().receiveBytes(sim::yesNoScreen(QStringLiteral("Slew there now?"), QStringLiteral("Yes / No")));
     ok &= shoot(form, out, "question");
 
-    form.receiveBytes(sim::coordinatesEntryScreen(QStringLiteral("Go to target"),
+    form.connection().receiveBytes(sim::coordinatesEntryScreen(QStringLiteral("Go to target"),
                                                   QStringLiteral("Enter RA and DEC"),
                                                   QStringLiteral("Now 05:35:17 -05\u00B023'")));
     type(form, {{Field::RaHours, "5"}, {Field::RaMinutes, "35"}, {Field::RaSeconds, "17"},
@@ -101,21 +101,21 @@ int main(int argc, char *argv[])
     form.file_open();
     ok &= shoot(form, out, "entry-objects");
 
-    form.receiveBytes(sim::catalogue4EntryScreen(QStringLiteral("Deep sky object"), QStringLiteral("0001-9999")));
+    form.connection().receiveBytes(sim::catalogue4EntryScreen(QStringLiteral("Deep sky object"), QStringLiteral("0001-9999")));
     ok &= shoot(form, out, "entry-catalogue4");
-    form.receiveBytes(sim::catalogue3EntryScreen(QStringLiteral("Bright star"), QStringLiteral("001-110")));
+    form.connection().receiveBytes(sim::catalogue3EntryScreen(QStringLiteral("Bright star"), QStringLiteral("001-110")));
     ok &= shoot(form, out, "entry-catalogue3");
-    form.receiveBytes(sim::locationEntryScreen({QStringLiteral("Observing site"), QStringLiteral("Now: Backyard"),
+    form.connection().receiveBytes(sim::locationEntryScreen({QStringLiteral("Observing site"), QStringLiteral("Now: Backyard"),
                                                 QStringLiteral("Name, zone, position"),
                                                 QStringLiteral("and local horizon"), QStringLiteral("W 5:00")}));
     ok &= shoot(form, out, "entry-location");
-    form.receiveBytes(sim::dateTimeEntryScreen(QStringLiteral("Date and time"),
+    form.connection().receiveBytes(sim::dateTimeEntryScreen(QStringLiteral("Date and time"),
                                                QStringLiteral("Local time at the site, 24-hour clock")));
     ok &= shoot(form, out, "entry-datetime");
 
     // The handpad view in night vision, and the whole window at 75 %.
     form.button5_Click();
-    form.receiveBytes(sim::statusScreen(status));
+    form.connection().receiveBytes(sim::statusScreen(status));
     form.setNight(true);
     ok &= shoot(form, out, "night");
     form.setNight(false);
