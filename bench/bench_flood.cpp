@@ -9,7 +9,6 @@
 #include "link/seriallink.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -168,20 +167,10 @@ Outcome flood(const QString &simPath, bool tcp, int seconds, const QString &trac
                          bytesIn += b.size();
                          ++reads;
                      });
-    form.button4_Click();
-    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(device);
-    form.btnInit_Click();
-    QElapsedTimer opening;
-    opening.start();
-    while (!form.connection().link().isOpen() && form.connection().link().isConnecting() && opening.elapsed() < 6000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!form.connection().link().isOpen()) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(device),
-                     qPrintable(messages.join(QLatin1Char(' '))));
+    if (!hp::bench::openPort(form, device, messages)) {
         stopSim(sim);
         return out;
     }
-    form.button5_Click();
 
     // Settle for a moment, then measure whole seconds of flood.
     runFor(500);

@@ -10,7 +10,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -150,15 +149,8 @@ int main(int argc, char *argv[])
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "the window did not become active\n");
-    form.button4_Click();
-    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
-    form.btnInit_Click();
-    if (!form.connection().link().isOpen()) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
-                     qPrintable(messages.join(QLatin1Char(' '))));
+    if (!hp::bench::openPort(form, pty.slavePath(), messages))
         return 2;
-    }
-    form.button5_Click();
 
     hp::bench::printMachine();
     bool allQuiet = true;

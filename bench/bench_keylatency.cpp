@@ -8,7 +8,6 @@
 #include "sim/screenframes.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QTest>
 
@@ -75,20 +74,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the window did not become active\n");
         return 2;
     }
-    form.button4_Click();
-    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
-    form.btnInit_Click();
-    if (!form.connection().link().isOpen()) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(pty.slavePath()),
-                     qPrintable(messages.join(QLatin1Char(' '))));
+    if (!hp::bench::openPort(form, pty.slavePath(), messages))
         return 2;
-    }
-    form.button5_Click();
     // The arrow keys speak on the status screen.
     hp::sim::StatusContent status;
     status.line1 = QStringLiteral("RA  05h34m31s");
-    pty.writeMaster(hp::sim::statusScreen(status));
-    QTest::qWaitFor([&] { return form.connection().framesReceived() > 0; }, 2000);
+    if (!pty.writeMaster(hp::sim::statusScreen(status))
+        || !QTest::qWaitFor([&] { return form.connection().framesReceived() > 0; }, 2000)) {
+        std::fprintf(stderr, "the status screen did not arrive\n");
+        return 2;
+    }
 
     const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
     std::vector<double> samples;

@@ -12,7 +12,6 @@
 #include "sim/screenframes.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFile>
@@ -142,16 +141,8 @@ bool run(const char *line, const QString &name, const Writer &write, int count, 
     QStringList messages;
     form.showMessage = [&messages](const QString &m) { messages << m; };
     form.show();
-    form.button4_Click();
-    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(name);
-    form.btnInit_Click();
-    spin(false, [&] { return form.connection().link().isOpen() || !form.connection().link().isConnecting(); }, 6000);
-    if (!form.connection().link().isOpen()) {
-        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(name),
-                     qPrintable(messages.join(QLatin1Char(' '))));
+    if (!hp::bench::openPort(form, name, messages))
         return false;
-    }
-    form.button5_Click();
     auto *display = form.findChild<QTextEdit *>(QStringLiteral("richTxtRx"));
     PaintWatch watch;
     display->viewport()->installEventFilter(&watch);

@@ -1,10 +1,15 @@
 #pragma once
 
 // Small helpers shared by the benchmarks: process figures from the kernel, percentiles, the
-// machine line printed beside every result.
+// machine line printed beside every result, the window on a port.
+#include "app/myform.h"
+
 #include <QByteArray>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QThread>
@@ -102,6 +107,28 @@ inline void useOffscreenUnlessSet()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Opens port in the window as the user does (the setup view, its name, "Initialize"), waits
+// for a bridge to answer, and goes to the handpad view. False, with what the window told the
+// user (messages, gathered by the caller's showMessage), when it does not open.
+inline bool openPort(MyForm &form, const QString &port, const QStringList &messages)
+{
+    form.button4_Click();
+    form.findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(port);
+    form.btnInit_Click();
+    const Link &link = form.connection().link();
+    QElapsedTimer opening;
+    opening.start();
+    while (!link.isOpen() && link.isConnecting() && opening.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!link.isOpen()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(port),
+                     qPrintable(messages.join(QLatin1Char(' '))));
+        return false;
+    }
+    form.button5_Click();
+    return true;
 }
 
 inline const char *verdict(bool met)
