@@ -36,6 +36,15 @@ bool pointLink(const QString &link, const QString &device)
     return QFile::link(device, link);
 }
 
+// A window that watches for a lost device quickly, its pty reached through link.
+bool startWithLink(FormFixture &fx, const QString &link)
+{
+    if (!fx.start(false) || !fx.pty.open() || !pointLink(link, fx.pty.slavePath()))
+        return false;
+    fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
+    return true;
+}
+
 } // namespace
 
 class TestConnect : public QObject
@@ -49,14 +58,8 @@ private slots:
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("usb-Maker_Adapter_A1"));
         FormFixture fx;
-        QVERIFY(fx.start(false));
-        fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
-        QVERIFY(fx.pty.open());
-        QVERIFY(pointLink(link, fx.pty.slavePath()));
-        fx.click("button4");
-        fx.child<QComboBox>("portBox")->setEditText(link);
-        fx.click("btnInit");
-        QVERIFY(fx.form->connection().link().isOpen());
+        QVERIFY(startWithLink(fx, link));
+        QVERIFY(fx.openPort(link));
 
         fx.pty.closeMaster();
         // The stable link goes with the device, as the system removes it on unplugging; left
@@ -96,16 +99,12 @@ private slots:
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("usb-Maker_Adapter_A1"));
         FormFixture fx;
-        QVERIFY(fx.start(false));
-        fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
-        QVERIFY(fx.pty.open());
-        QVERIFY(pointLink(link, fx.pty.slavePath()));
-        fx.click("button4");
-        if (!userClosed)
+        QVERIFY(startWithLink(fx, link));
+        if (!userClosed) {
+            fx.click("button4");
             fx.child<QCheckBox>("reconnectBox")->click();
-        fx.child<QComboBox>("portBox")->setEditText(link);
-        fx.click("btnInit");
-        QVERIFY(fx.form->connection().link().isOpen());
+        }
+        QVERIFY(fx.openPort(link));
 
         if (userClosed) {
             fx.click("button4");

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "link/reconnectwatcher.h"
 #include "link/tcpaddress.h"
+#include "support/bridge.h"
 #include "support/formfixture.h"
 #include "support/frames.h"
 #include "support/silentlistener.h"
@@ -27,24 +28,6 @@ QString loopbackName(quint16 port)
 {
     return tcpName(QStringLiteral("127.0.0.1"), port);
 }
-
-// A bridge's end: takes one client at a time.
-class Bridge
-{
-public:
-    QTcpServer server;
-    std::unique_ptr<QTcpSocket> client;
-
-    bool listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
-    bool accept()
-    {
-        if (!waitUntil([&] { return server.hasPendingConnections(); }, 6000))
-            return false;
-        client.reset(server.nextPendingConnection());
-        return true;
-    }
-    bool send(const QByteArray &bytes) { return client->write(bytes) == bytes.size() && client->flush(); }
-};
 
 // Types the name into the setup view's port box and presses "Initialize".
 void openByName(FormFixture &fx, const QString &name)

@@ -5,6 +5,7 @@
 #include "link/seriallink.h"
 #include "link/tcpaddress.h"
 #include "link/tcplink.h"
+#include "support/bridge.h"
 #include "support/frames.h"
 #include "support/wait.h"
 
@@ -52,33 +53,12 @@ private:
 class TcpPeer : public Peer
 {
 public:
-    bool start() override { return m_server.listen(QHostAddress::LocalHost, 0); }
-    QString name() const override { return tcpName(QStringLiteral("127.0.0.1"), m_server.serverPort()); }
-    bool attach() override
-    {
-        if (!waitUntil([&] { return m_server.hasPendingConnections(); }, 3000))
-            return false;
-        m_client.reset(m_server.nextPendingConnection());
-        return true;
-    }
-    bool send(const QByteArray &bytes) override
-    {
-        return m_client->write(bytes) == bytes.size() && m_client->flush();
-    }
-    QByteArray read(int count) override
-    {
-        QByteArray got;
-        waitUntil([&] {
-            got += m_client->readAll();
-            return got.size() >= count;
-        }, 3000);
-        return got;
-    }
-    void hangUp() override
-    {
-        m_client->disconnectFromHost();
-        m_server.close();
-    }
+    bool start() override { return m_bridge.listen(); }
+    QString name() const override { return m_bridge.name(); }
+    bool attach() override { return m_bridge.accept(3000); }
+    bool send(const QByteArray &bytes) override { return m_bridge.send(bytes); }
+    QByteArray read(int count) override { return m_bridge.read(count); }
+    void hangUp() override { m_bridge.hangUp(); }
     QString deadName() const override
     {
         // A port that was just free: nothing listens there now.
@@ -88,8 +68,7 @@ public:
     }
 
 private:
-    QTcpServer m_server;
-    std::unique_ptr<QTcpSocket> m_client;
+    Bridge m_bridge;
 };
 
 std::unique_ptr<Peer> makePeer(const QString &kind)

@@ -3,6 +3,7 @@
 #include "link/framereceiver.h"
 #include "link/tcpaddress.h"
 #include "link/tcplink.h"
+#include "support/bridge.h"
 #include "support/frames.h"
 #include "support/silentlistener.h"
 #include "support/wait.h"
@@ -17,42 +18,6 @@
 using namespace hp;
 
 namespace {
-
-// A server on the loopback address that takes one client, as a bridge does.
-class Bridge
-{
-public:
-    QTcpServer server;
-    QTcpSocket *client = nullptr;
-
-    bool listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
-    QString name() const { return tcpName(QStringLiteral("127.0.0.1"), server.serverPort()); }
-
-    bool accept(int timeoutMs = 3000)
-    {
-        if (!waitUntil([&] { return server.hasPendingConnections(); }, timeoutMs))
-            return false;
-        client = server.nextPendingConnection();
-        client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        return true;
-    }
-
-    void send(const QByteArray &bytes)
-    {
-        client->write(bytes);
-        client->flush();
-    }
-
-    QByteArray read(int count, int timeoutMs = 3000)
-    {
-        QByteArray got;
-        waitUntil([&] {
-            got += client->readAll();
-            return got.size() >= count;
-        }, timeoutMs);
-        return got;
-    }
-};
 
 QByteArray bytesOf(const ReceivedFrame &f)
 {
@@ -174,7 +139,6 @@ private slots:
             QVERIFY(waitUntil([&] { return bridge.client->state() == QAbstractSocket::UnconnectedState; }, 3000));
             QTest::qWait(50);
             QCOMPARE(lost.count(), 0);
-            bridge.client->deleteLater();
         }
     }
 

@@ -33,12 +33,15 @@ public:
         return !openPort || this->openPort();
     }
 
-    bool openPort()
+    // Opens the fixture's pty through the setup view, by its own name or another one that
+    // leads to it (a stable name).
+    bool openPort(const QString &name = QString())
     {
         if (!pty.isOpen() && !pty.open())
             return false;
         click("button4");
-        form->findChild<QComboBox *>(QStringLiteral("portBox"))->setEditText(pty.slavePath());
+        form->findChild<QComboBox *>(QStringLiteral("portBox"))
+            ->setEditText(name.isEmpty() ? pty.slavePath() : name);
         click("btnInit");
         return form->connection().link().isOpen();
     }
