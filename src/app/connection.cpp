@@ -9,6 +9,7 @@
 #include "sim/simulatedmount.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QTimer>
@@ -247,6 +248,9 @@ void Connection::resumeTrace()
 void Connection::setTraceSwitch(bool on, const QString &file)
 {
     const QString path = file.isEmpty() ? defaultTraceFile() : file;
+    // A home without a documents folder yet must not refuse the file the row offers.
+    if (on && file.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
     const bool running = on && startTrace(path);
     if (!on)
         stopTrace();

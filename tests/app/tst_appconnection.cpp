@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -112,23 +114,37 @@ private slots:
     }
 
     // The trace switch: the file it used and whether it runs are kept for the next run; a file
-    // that cannot be written is told and leaves the switch off.
+    // that cannot be written is told and leaves the switch off. No file named: the default one,
+    // its folder made if this home has none yet.
     void traceSwitchRemembered_data()
     {
+        QTest::addColumn<QString>("file"); // under the test's folder; empty: none named
         QTest::addColumn<bool>("writable");
-        QTest::newRow("writable file") << true;
-        QTest::newRow("a folder") << false;
+        QTest::newRow("writable file") << QStringLiteral("t.txt") << true;
+        QTest::newRow("a folder") << QStringLiteral(".") << false;
+        QTest::newRow("none named, fresh home") << QString() << true;
     }
     void traceSwitchRemembered()
     {
+        QFETCH(QString, file);
         QFETCH(bool, writable);
         Fixture fx;
-        const QString path = writable ? fx.dir.filePath(QStringLiteral("t.txt")) : fx.dir.path();
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", fx.dir.filePath(QStringLiteral("home")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", fx.dir.filePath(QStringLiteral("home/.config")).toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_CONFIG_HOME", config);
+        });
+        const QString path = file.isEmpty() ? Connection::defaultTraceFile()
+                                            : QDir(fx.dir.path()).filePath(file);
+        QVERIFY(path.startsWith(fx.dir.path()));
         QSignalSpy switched(&fx.connection, &Connection::traceSwitched);
         QSignalSpy told(&fx.connection, &Connection::message);
 
-        fx.connection.setTraceSwitch(true, path);
+        fx.connection.setTraceSwitch(true, file.isEmpty() ? QString() : path);
         QCOMPARE(fx.connection.trace().isOpen(), writable);
+        QCOMPARE(QFileInfo(path).isFile(), writable);
         QCOMPARE(fx.settings.traceOn(), writable);
         QCOMPARE(fx.settings.traceFile(), path);
         QCOMPARE(switched.last().at(0).toBool(), writable);
