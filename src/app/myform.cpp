@@ -160,7 +160,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
 MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
-    // Closed while the window is whole: the port's last words may still reach it.
+    // Closed before the widgets go: closing the port may still call back into the window.
     m_connection.reset();
 }
 
