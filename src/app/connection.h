@@ -55,6 +55,13 @@ public:
     // told already.
     bool write(const QByteArray &frame, QString *error);
 
+    // A frame from the port in the trace, with what the screen decoder made of it.
+    void traceFrameIn(const ReceivedFrame &frame, const QString &displayText)
+    {
+        if (m_trace.isOpen())
+            m_trace.frameIn(frame.bytes(), displayText);
+    }
+
     // Bytes as they come from the port.
     void receiveBytes(const QByteArray &bytes) { m_receiver.feed(bytes); }
     qsizetype framesReceived() const { return m_receiver.framesDelivered(); }

@@ -598,13 +598,8 @@ void MyForm::removeEntryPanels()
 void MyForm::onFrame(const ReceivedFrame &frame)
 {
     const auto update = decodeScreen(frame);
-    if (TraceWriter &trace = m_connection->trace(); trace.isOpen()) {
-        QByteArray bytes;
-        bytes.reserve(frame.end_index + 1);
-        for (int k = frame.start_index; k <= frame.end_index && k < RxSize; ++k)
-            bytes.append(char(frame.Rxarray[std::size_t(k)]));
-        trace.frameIn(bytes, update && update->displayText ? *update->displayText : QString());
-    }
+    m_connection->traceFrameIn(frame, update && update->displayText ? *update->displayText
+                                                                     : QString());
     if (update) {
         applyScreen(*update);
         emit screenApplied(*update);

@@ -25,6 +25,16 @@ struct ReceivedFrame {
             return std::nullopt;
         return Rxarray[std::size_t(k)];
     }
+
+    // The frame as it came, start byte to end byte.
+    QByteArray bytes() const
+    {
+        QByteArray frame;
+        frame.reserve(end_index - start_index + 1);
+        for (int k = start_index; k <= end_index && k < RxSize; ++k)
+            frame.append(char(Rxarray[std::size_t(k)]));
+        return frame;
+    }
 };
 
 enum class ScreenCode : char {

@@ -7,6 +7,7 @@
 #include "link/tcplink.h"
 #include "support/bridge.h"
 #include "support/frames.h"
+#include "support/received.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -76,14 +77,6 @@ std::unique_ptr<Peer> makePeer(const QString &kind)
     if (kind == QLatin1String("tcp"))
         return std::make_unique<TcpPeer>();
     return std::make_unique<PtyPeer>();
-}
-
-QByteArray joined(const QSignalSpy &spy)
-{
-    QByteArray all;
-    for (const auto &args : spy)
-        all += args.at(0).toByteArray();
-    return all;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "link/tcplink.h"
 #include "support/bridge.h"
 #include "support/frames.h"
+#include "support/received.h"
 #include "support/silentlistener.h"
 #include "support/wait.h"
 
@@ -16,26 +17,6 @@
 #include <memory>
 
 using namespace hp;
-
-namespace {
-
-QByteArray bytesOf(const ReceivedFrame &f)
-{
-    QByteArray frame;
-    for (int k = 0; k <= f.end_index; ++k)
-        frame.append(char(f.Rxarray[std::size_t(k)]));
-    return frame;
-}
-
-QByteArray joined(const QSignalSpy &spy)
-{
-    QByteArray all;
-    for (const auto &args : spy)
-        all += args.at(0).toByteArray();
-    return all;
-}
-
-} // namespace
 
 class TestTcp : public QObject
 {
@@ -232,7 +213,7 @@ private slots:
         QSignalSpy lost(&link, &Link::deviceLost);
         QList<QByteArray> frames;
         FrameReceiver rx([&](const ReceivedFrame &f) {
-            frames << bytesOf(f);
+            frames << f.bytes();
         });
         connect(&link, &Link::bytesReceived, [&](const QByteArray &b) { rx.feed(b); });
         QString error;
@@ -272,7 +253,7 @@ private slots:
 
         QList<QByteArray> frames;
         FrameReceiver rx([&](const ReceivedFrame &f) {
-            frames << bytesOf(f);
+            frames << f.bytes();
         });
         qsizetype arrived = 0;
         int reads = 0;
