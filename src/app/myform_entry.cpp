@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 
 #include "entry/fieldrules.h"
+#include "userobjects/startfolder.h"
 #include "userobjects/userobjects.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace hp {
 
@@ -201,9 +201,7 @@ void MyForm::spin(Field f, bool up)
 
 QString MyForm::askUserObjectFile()
 {
-    QFileDialog dialog(this, tr("Open file"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       tr("CSV (*.csv)"));
+    QFileDialog dialog(this, tr("Open file"), userObjectStartFolder(), tr("CSV (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

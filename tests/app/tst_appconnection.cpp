@@ -5,11 +5,11 @@
 #include "link/pty.h"
 #include "link/reconnectwatcher.h"
 #include "support/frames.h"
+#include "support/scopedhome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -129,13 +129,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, writable);
         Fixture fx;
-        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", fx.dir.filePath(QStringLiteral("home")).toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", fx.dir.filePath(QStringLiteral("home/.config")).toLocal8Bit());
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", home);
-            qputenv("XDG_CONFIG_HOME", config);
-        });
+        const ScopedHome home(fx.dir.filePath(QStringLiteral("home")));
         const QString path = file.isEmpty() ? Connection::defaultTraceFile()
                                             : QDir(fx.dir.path()).filePath(file);
         QVERIFY(path.startsWith(fx.dir.path()));

@@ -1,6 +1,7 @@
 // Night vision: every view, panel and box of the window red on black, dimmable, red cursors;
 // switched by the setup row, Ctrl+N and --night; the day look back exactly; remembered.
 #include "support/formfixture.h"
+#include "support/scopedhome.h"
 
 #include "app/commandline.h"
 #include "app/lookoptions.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QSlider>
@@ -255,6 +257,9 @@ private slots:
         MyForm *f = fx.form.get();
         std::function<void()> open;
         std::function<QWidget *()> find = [] { return QApplication::activeModalWidget(); };
+        QTemporaryDir home;
+        std::unique_ptr<ScopedHome> scopedHome;
+        QString shownFolder;
         if (window == "message box") {
             open = [f] { f->showMessageBox(QStringLiteral("Please Select the port first.")); };
         } else if (window == "drop-down") {
@@ -280,7 +285,24 @@ private slots:
             };
             find = [] { return QApplication::activePopupWidget(); };
         } else {
+            // A folder the test made, with files of its own, so that nothing else can change
+            // what the dialog lists between the pictures.
+            QVERIFY(home.isValid());
+            const QDir documents(home.filePath(QStringLiteral("Documents")));
+            QVERIFY(documents.mkpath(QStringLiteral(".")));
+            for (const char *name : {"messier.csv", "doubles.csv"}) {
+                QFile file(documents.filePath(QLatin1String(name)));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("M31,Andromeda,00:42:44,+41:16:09\n");
+            }
+            scopedHome = std::make_unique<ScopedHome>(home.path());
             open = [f] { f->chooseUserObjectFile(); };
+            find = [&shownFolder] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (dialog)
+                    shownFolder = dialog->directory().absolutePath();
+                return dialog;
+            };
         }
 
         const QImage day = grabWindow(open, find);
@@ -297,6 +319,8 @@ private slots:
         const QImage dayAgain = grabWindow(open, find);
         QCOMPARE(dayAgain, day);
         QToolTip::hideText();
+        if (scopedHome)
+            QCOMPARE(shownFolder, home.filePath(QStringLiteral("Documents")));
     }
 
     void cursorsRed()

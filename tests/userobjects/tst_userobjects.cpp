@@ -1,4 +1,6 @@
+#include "userobjects/startfolder.h"
 #include "userobjects/userobjects.h"
+#include "support/scopedhome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,6 +60,8 @@ private slots:
     void readOnlyFile();
     void fileErrors_data();
     void fileErrors();
+    void startFolder_data();
+    void startFolder();
 };
 
 void TestUserObjects::readFile_data()
@@ -313,6 +317,31 @@ void TestUserObjects::fileErrors()
     QCOMPARE(file.error, QDir::toNativeSeparators(path) + ": " + systemText);
     QVERIFY(file.read.lines.isEmpty());
     QVERIFY(file.read.messages.isEmpty());
+}
+
+void TestUserObjects::startFolder_data()
+{
+    QTest::addColumn<bool>("hasDocuments");
+    QTest::newRow("Documents there") << true;
+    QTest::newRow("no Documents: the home, not the working directory") << false;
+}
+
+void TestUserObjects::startFolder()
+{
+    QFETCH(bool, hasDocuments);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (hasDocuments)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QString folder;
+    {
+        const ScopedHome scoped(home.path());
+        folder = userObjectStartFolder();
+    }
+
+    const QString expected = hasDocuments ? home.filePath(QStringLiteral("Documents")) : home.path();
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(expected).canonicalFilePath());
+    QVERIFY(folder != QDir::currentPath());
 }
 
 QTEST_GUILESS_MAIN(TestUserObjects)
