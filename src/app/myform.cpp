@@ -38,6 +38,7 @@ const QColor ColumnGrey(25, 25, 25);
 const QColor BandGrey(35, 35, 35);
 const QColor AccentGreen(121, 151, 63);
 const QColor Info(255, 255, 225);
+constexpr qreal SetupRowPoints = 9;
 
 QString rgb(const QColor &c)
 {
@@ -342,9 +343,16 @@ void MyForm::buildSetupAndAbout()
 
 void MyForm::addSetupRow(QWidget *row)
 {
+    // The window's face for every row; under a row's style sheet a child does not take its
+    // row's font, so each gets it.
+    row->setFont(sans(SetupRowPoints));
+    for (QWidget *w : row->findChildren<QWidget *>())
+        w->setFont(sans(SetupRowPoints));
     auto *rows = static_cast<QVBoxLayout *>(m_setupOptions->layout());
     // Above the closing stretch, in the order added.
     rows->insertWidget(rows->count() - 1, row);
+    // A row added after the window was scaled (the web handpad's) is scaled with it.
+    m_scaler.adopt(this, row);
 }
 
 void MyForm::fillPortBox()
@@ -367,7 +375,7 @@ void MyForm::fillPortBox()
     // Network bridges that opened before, newest first.
     if (m_settings)
         for (const QString &name : m_settings->recentPorts())
-            if (portBox->findText(name) < 0)
+            if (portBox->findText(name) < 0 && name != Connection::simulatedPortName())
                 portBox->addItem(name);
     // On a pseudo-terminal or, where there are none, a loopback TCP port: always there.
     portBox->addItem(Connection::simulatedPortName());
@@ -410,9 +418,9 @@ void MyForm::btnRefresh_Click()
 void MyForm::btnInit_Click()
 {
     if (m_connection->isOpening()) {
-        // Pressed again while connecting: give up, quietly.
+        // Pressed again while connecting: give up, quietly, with the caption as it was.
         m_connection->giveUp();
-        btnInit->setText(tr("Initalize"));
+        btnInit->setText(m_initCaption);
         return;
     }
     if (m_connection->isOpen()) {
@@ -441,13 +449,15 @@ void MyForm::openAtStart(const QString &name)
 void MyForm::wireConnection()
 {
     Connection *c = m_connection.get();
-    connect(c, &Connection::connecting, this, [this] { btnInit->setText(tr("Connecting...")); });
+    connect(c, &Connection::connecting, this, [this] {
+        m_initCaption = btnInit->text();
+        btnInit->setText(tr("Connecting..."));
+    });
     connect(c, &Connection::opened, this, &MyForm::onOpened);
     connect(c, &Connection::openFailed, this, [this](const QString &reason) {
-        // The caption changes back only from "Connecting...": a port that refuses at once
-        // leaves the button as it was.
+        // A failed opening leaves the caption as it was before, also after "Connecting...".
         if (btnInit->text() == tr("Connecting..."))
-            btnInit->setText(tr("Initalize"));
+            btnInit->setText(m_initCaption);
         message(reason);
     });
     connect(c, &Connection::lost, this, &MyForm::onLost);
@@ -468,7 +478,7 @@ void MyForm::wireConnection()
     m_returnNote.setInterval(ReturnNoteMs);
     connect(&m_returnNote, &QTimer::timeout, this, [this] {
         if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
-            label1->setText(m_captionBeforeNote);
+            setCaption(label1, m_captionBeforeNote);
     });
 }
 
@@ -510,8 +520,7 @@ void MyForm::onReconnected(const QString &name)
     // Told without another box: the view caption says so for a few seconds.
     if (!m_returnNote.isActive())
         m_captionBeforeNote = label1->text();
-    label1->setText(tr("Reconnected to %1").arg(QFileInfo(name).fileName()));
-    label1->adjustSize();
+    setCaption(label1, tr("Reconnected to %1").arg(QFileInfo(name).fileName()));
     m_returnNote.start();
 }
 
@@ -752,6 +761,9 @@ bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
     if (!w || w->window() != this)
         return false;
     const QWidget *focus = QApplication::focusWidget();
+    // The setup view's own options are ordinary boxes: what is typed there stays there.
+    if (inSetupOptions(focus))
+        return false;
     // The location name and a typed port name take every letter.
     const bool typingText = focus && (focus == field(Field::LocationName)
                                       || focus == portBox || focus == portBox->lineEdit());
@@ -773,13 +785,22 @@ bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
     return false;
 }
 
+bool MyForm::inSetupOptions(const QWidget *w) const
+{
+    return w && (w == m_setupOptions || m_setupOptions->isAncestorOf(w));
+}
+
 bool MyForm::handleWheel(QObject *watched, QWheelEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || w->window() != this)
         return false;
-    // The object list scrolls as lists do.
+    // The object list scrolls as lists do, and so do the setup view's option rows. Judged by
+    // where the wheel turns, since a wheel that a label ignores goes on to the view behind it.
     if (w == listBox1 || listBox1->isAncestorOf(w))
+        return false;
+    if (m_setupOptions->isVisible()
+        && m_setupOptions->childAt(m_setupOptions->mapFromGlobal(event->globalPosition().toPoint())))
         return false;
     const int delta = event->angleDelta().y();
     if (delta > 0)

@@ -141,6 +141,7 @@ private:
     void tabKey();
     bool handleKey(QObject *watched, class QKeyEvent *event);
     bool handleWheel(QObject *watched, class QWheelEvent *event);
+    bool inSetupOptions(const QWidget *w) const;
 
     static EntryPanel panelOfMode(int btnMode);
     void placeEntryPanel(EntryPanel panel);
@@ -178,6 +179,7 @@ private:
     std::unique_ptr<Connection> m_connection;
     QTimer m_returnNote;
     QString m_captionBeforeNote;
+    QString m_initCaption; // btnInit's caption before "Connecting..."
 
     // Controls, by their names.
     QFrame *panel1 = nullptr;
