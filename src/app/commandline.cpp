@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace hp {
 
 namespace {
@@ -33,7 +35,8 @@ std::optional<double> parseScale(const QString &text)
         t.chop(1);
     bool ok = false;
     double factor = t.toDouble(&ok);
-    if (!ok)
+    // "nan" reads as a number and passes every comparison; "inf" as well once divided.
+    if (!ok || !std::isfinite(factor))
         return std::nullopt;
     if (percent)
         factor /= 100.0;

@@ -141,7 +141,8 @@ void Connection::onLinkOpened()
     // Half a frame from the last connection must not take the first bytes of this one as its end.
     m_receiver.reset();
     // The simulated mount goes with its port: nothing to wait for after a loss.
-    const bool network = linkKindFor(o.name) == LinkKind::Tcp;
+    // The simulated mount may run over loopback TCP, but it is no bridge of the user's.
+    const bool network = !o.simulated && linkKindFor(o.name) == LinkKind::Tcp;
     const QString stable = o.simulated || network ? QString() : portlist::stableNameFor(o.name);
     if (o.simulated)
         m_reconnect->forget();

@@ -111,7 +111,7 @@ void Scaler::apply(QWidget *root, double factor)
     if (factor == m_factor)
         return;
     m_factor = factor;
-    record(root);
+    record(root, root);
     scaleWidget(root, true);
     // Parents before children: a label's size follows its font, a style sheet's art its size.
     for (QWidget *w : root->findChildren<QWidget *>())
@@ -119,10 +119,21 @@ void Scaler::apply(QWidget *root, double factor)
             scaleWidget(w, false);
 }
 
-void Scaler::record(QWidget *root) const
+void Scaler::adopt(QWidget *root, QWidget *added)
 {
-    QList<QWidget *> all = root->findChildren<QWidget *>();
-    all.prepend(root);
+    if (m_factor == 1.0)
+        return; // recorded with everything else on the first change
+    record(root, added);
+    scaleWidget(added, false);
+    for (QWidget *w : added->findChildren<QWidget *>())
+        if (w->window() == root)
+            scaleWidget(w, false);
+}
+
+void Scaler::record(QWidget *root, QWidget *from) const
+{
+    QList<QWidget *> all = from->findChildren<QWidget *>();
+    all.prepend(from);
     for (QWidget *w : all) {
         // Other windows (message boxes, drop-downs, tooltips) keep their own size.
         if (w->window() != root || w->property(BaseGeometry).isValid())

@@ -41,9 +41,11 @@ public:
     double factor() const { return m_factor; }
     // Places and sizes root and every widget on it for the factor.
     void apply(QWidget *root, double factor);
+    // A part built at 100 % and put on root after the scale was set: brought to the factor.
+    void adopt(QWidget *root, QWidget *added);
 
 private:
-    void record(QWidget *root) const;
+    void record(QWidget *root, QWidget *from) const;
     void scaleWidget(QWidget *w, bool isRoot) const;
     QString scaledStyleSheet(const QString &sheet, QSize size) const;
     QString renderedArtwork(const QString &resource, QSize size) const;

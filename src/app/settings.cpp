@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include <cmath>
 #include <cstdio>
 
 namespace hp {
@@ -128,7 +129,7 @@ std::optional<double> Settings::scale() const
 {
     bool ok = false;
     const double factor = read(Scale).toDouble(&ok);
-    if (!ok || factor < MinScale || factor > MaxScale)
+    if (!ok || !std::isfinite(factor) || factor < MinScale || factor > MaxScale)
         return std::nullopt;
     return factor;
 }

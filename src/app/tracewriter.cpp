@@ -71,9 +71,18 @@ bool TraceWriter::open(const QString &path, QString *error)
 {
     close();
     m_file.setFileName(path);
+    return openFile(error);
+}
+
+bool TraceWriter::openFile(QString *error)
+{
+    const QString path = m_file.fileName();
     // Unbuffered: each line is one write, on disk as soon as it is written.
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        m_size = m_file.size();
         return true;
+    }
     if (error)
         *error = tr("The trace file %1 cannot be opened: %2\n\nHandpad runs on without a trace. "
                     "Choose a file in a folder you can write to.")
@@ -138,7 +147,23 @@ void TraceWriter::writeLine(const char *direction, const QByteArray &frame, cons
     line += what.toUtf8();
     line += '\n';
     // A full disk or a pulled stick ends the trace, not the session.
-    if (m_file.write(line) != line.size())
+    if (m_file.write(line) != line.size()) {
+        m_file.close();
+        return;
+    }
+    m_size += line.size();
+    if (m_size >= m_maxBytes)
+        startAfresh();
+}
+
+void TraceWriter::startAfresh()
+{
+    const QString path = m_file.fileName();
+    const QString kept = path + QStringLiteral(".1");
+    m_file.close();
+    QFile::remove(kept);
+    // Where the old file cannot be moved aside, the trace ends rather than growing on.
+    if (!QFile::rename(path, kept) || !openFile(nullptr))
         m_file.close();
 }
 

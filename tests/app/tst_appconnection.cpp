@@ -150,13 +150,27 @@ private slots:
     }
 
     // The mount inside the program opens by its list entry and answers a key with a screen.
+    // Over loopback TCP too, and either way it is no network bridge to remember and list.
+    void simulatedMount_data()
+    {
+        QTest::addColumn<bool>("overTcp");
+        QTest::newRow("pseudo-terminal") << false;
+        QTest::newRow("loopback TCP") << true;
+    }
     void simulatedMount()
     {
+        QFETCH(bool, overTcp);
+        if (!overTcp && !PtyPair::supported())
+            QSKIP("no pseudo-terminals here");
         Fixture fx;
+        fx.connection.setSimulatedMountOverTcp(overTcp);
         QSignalSpy opened(&fx.connection, &Connection::opened);
         fx.connection.open(Connection::simulatedPortName());
         QTRY_VERIFY_WITH_TIMEOUT(fx.connection.isOpen(), 5000);
+        QCOMPARE(fx.connection.link().portName().startsWith(QLatin1String("tcp://")), overTcp);
         QCOMPARE(opened.first().at(0).toString(), Connection::simulatedPortName());
+        QCOMPARE(opened.first().at(1).toBool(), false);
+        QCOMPARE(fx.settings.recentPorts(), QStringList());
         QVERIFY(fx.settings.lastStablePort().isEmpty());
         QString error;
         QVERIFY2(fx.connection.write(topKey(), &error), qPrintable(error));

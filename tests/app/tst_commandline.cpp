@@ -59,6 +59,12 @@ private slots:
                                         << "unexpected argument \"ttyUSB0\"";
         QTest::newRow("bad scale") << QStringList{"--scale", "3"} << exit << 2 << "" << ""
                                    << "--scale \"3\"";
+        QTest::newRow("scale nan") << QStringList{"--scale", "nan"} << exit << 2 << "" << ""
+                                   << "--scale \"nan\"";
+        QTest::newRow("scale nan %") << QStringList{"--scale=nan%"} << exit << 2 << "" << ""
+                                     << "--scale \"nan%\"";
+        QTest::newRow("scale inf") << QStringList{"--scale", "inf"} << exit << 2 << "" << ""
+                                   << "--scale \"inf\"";
         QTest::newRow("bad serve") << QStringList{"--serve", "host:99999"} << exit << 2 << ""
                                    << "" << "--serve";
     }
@@ -98,6 +104,10 @@ private slots:
                                   << true << false << 100 << 0.0;
         QTest::newRow("out of range") << QByteArray("[look]\nbrightness=1\nscale=0.1\n") << true
                                       << false << Settings::MinBrightness << 0.0;
+        QTest::newRow("scale nan") << QByteArray("[look]\nscale=nan\n") << true << false << 100
+                                   << 0.0;
+        QTest::newRow("scale inf") << QByteArray("[look]\nscale=-inf\n") << true << false << 100
+                                   << 0.0;
     }
     void settingsValues()
     {

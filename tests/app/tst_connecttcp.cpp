@@ -73,7 +73,8 @@ private slots:
         QVERIFY(fx.form->connection().link().isConnecting());
 
         fx.click("btnInit");
-        QCOMPARE(buttonText(fx), QStringLiteral("Initalize"));
+        // A first attempt given up: the caption it had before.
+        QCOMPARE(buttonText(fx), QStringLiteral("Initialize"));
         QVERIFY(!fx.form->connection().link().isConnecting());
         QVERIFY(!fx.form->connection().link().isOpen());
         QTest::qWait(300);
@@ -120,9 +121,8 @@ private slots:
         QCOMPARE(fx.messages.size(), 1);
         for (const QString &p : phrases)
             QVERIFY2(fx.messages.first().contains(p), qPrintable(fx.messages.first()));
-        // Back as before the press ("Initialize" at first, the system's "Initalize" after a try).
-        QVERIFY2(buttonText(fx) == "Initialize" || buttonText(fx) == "Initalize",
-                 qPrintable(buttonText(fx)));
+        // Back as before the press: a first attempt still reads "Initialize".
+        QCOMPARE(buttonText(fx), QStringLiteral("Initialize"));
         QVERIFY(!fx.form->connection().link().isOpen());
         QVERIFY(!fx.form->connection().link().isConnecting());
         QVERIFY(fx.child<QComboBox>("portBox")->isVisible());
@@ -181,7 +181,12 @@ private slots:
         QVERIFY(waitUntil([&] { return fx.form->connection().link().isOpen(); }, 3000));
         QVERIFY(bridge.accept());
         QCOMPARE(buttonText(fx), QStringLiteral("Close"));
-        QVERIFY(fx.child<QLabel>("label1")->text().startsWith(QStringLiteral("Reconnected")));
+        auto *caption = fx.child<QLabel>("label1");
+        QVERIFY(caption->text().startsWith(QStringLiteral("Reconnected")));
+        // The note goes by itself and the caption fits its own text again.
+        QVERIFY(waitUntil([&] { return !caption->text().startsWith(QStringLiteral("Reconnected")); },
+                          MyForm::ReturnNoteMs + 2000));
+        QCOMPARE(caption->width(), caption->sizeHint().width());
         // The new stream starts clean: its first frame is shown whole.
         fx.click("button5");
         const QByteArray other = menu({"Main Menu", "Go to", "Setup", "Status"}, 3);

@@ -3,7 +3,10 @@
 #include "support/formfixture.h"
 
 #include "app/commandline.h"
+#include "app/fonts.h"
 #include "app/scaler.h"
+#include "app/webwiring.h"
+#include "web/webhandpad.h"
 
 #include <QLabel>
 #include <QPointingDevice>
@@ -175,6 +178,35 @@ private slots:
         f->applyScale(1.0);
         QCOMPARE(f->size(), Window);
         QCOMPARE(f->grab().toImage(), start);
+    }
+
+    // Every setup row in the window's face and at the window's scale, the web handpad's too,
+    // although it is put there after a remembered scale was applied.
+    void setupRowsFollowTheScale_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("75 %") << 0.75;
+        QTest::newRow("150 %") << 1.5;
+    }
+    void setupRowsFollowTheScale()
+    {
+        QFETCH(double, factor);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.form->applyScale(factor);
+        WebHandpad web;
+        attachWebHandpad(*fx.form, web, Options{});
+        fx.click("button4");
+        for (const char *name : {"reconnectBox", "traceFileEdit", "nightVision", "windowScale",
+                                 "chkServe", "txtServeAddress"}) {
+            const QFont font = fx.child<QWidget>(name)->font();
+            QCOMPARE(font.family(), QString::fromLatin1(Fonts::SansFamily));
+            QVERIFY2(std::abs(font.pointSizeF() - 9 * factor) < 0.01,
+                     qPrintable(QStringLiteral("%1: %2 pt").arg(name).arg(font.pointSizeF())));
+        }
+        // Back to 100 %: the added row as it was built.
+        fx.form->applyScale(1.0);
+        QCOMPARE(fx.child<QWidget>("chkServe")->font().pointSizeF(), 9.0);
     }
 
     void choiceThatDoesNotFitRefused()

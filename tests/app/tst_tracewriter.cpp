@@ -1,0 +1,71 @@
+// The trace file: private to its owner, and bounded on disk.
+#include "app/tracewriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hp;
+
+class TestTraceWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // It holds the observing site: a new file is readable by its owner only.
+    void newFileIsPrivate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        TraceWriter trace;
+        QString error;
+        QVERIFY2(trace.open(path, &error), qPrintable(error));
+        trace.event(QStringLiteral("port opened /dev/ttyUSB0"));
+        const QFileDevice::Permissions p = QFileInfo(path).permissions();
+        QVERIFY(p & QFileDevice::ReadOwner);
+        QVERIFY(p & QFileDevice::WriteOwner);
+        QVERIFY(!(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                       | QFileDevice::WriteOther)));
+    }
+
+    // Past the limit the file starts afresh; the one before is kept as FILE.1, replacing an
+    // older FILE.1; nothing is written past the limit into either.
+    void startsAfreshPastTheLimit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        const QString kept = path + QStringLiteral(".1");
+        {
+            QFile old(kept);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older trace\n");
+        }
+        TraceWriter trace;
+        constexpr qint64 limit = 4096;
+        trace.setMaxBytes(limit);
+        QString error;
+        QVERIFY2(trace.open(path, &error), qPrintable(error));
+        int lines = 0;
+        while (!QFileInfo::exists(kept) || QFileInfo(kept).size() < 100) {
+            trace.event(QStringLiteral("line %1").arg(++lines));
+            QVERIFY(lines < 1000);
+        }
+        trace.event(QStringLiteral("after the turn"));
+        QVERIFY(trace.isOpen());
+
+        QFile first(kept), second(path);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        const QByteArray before = first.readAll(), after = second.readAll();
+        QVERIFY(!before.contains("an older trace"));
+        QVERIFY(before.size() >= limit && before.size() < limit + 200);
+        QVERIFY(before.contains(" line 1\n"));
+        QVERIFY(after.endsWith(" after the turn\n"));
+        QVERIFY(!after.contains(" line 1\n"));
+        QVERIFY(!(QFileInfo(path).permissions() & QFileDevice::ReadOther));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTraceWriter)
+#include "tst_tracewriter.moc"
