@@ -1,8 +1,11 @@
 #include "app/commandline.h"
 
 #include "app/settings.h"
+#include "web/accesscodefile.h"
+#include "web/webaccess.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -23,6 +26,19 @@ bool validServeAddress(const QString &text)
         return false;
     const int port = match.captured(2).toInt();
     return port >= 1 && port <= 65535;
+}
+
+// What a short code costs, in odds a person can weigh.
+QString shortCodeWarning(int digits)
+{
+    const auto odds = [](int d) {
+        return QLocale(QLocale::English).toString(qRound64(1.0 / WebAccess::guessChancePerDay(d)));
+    };
+    return QStringLiteral("handpad: warning: an access code of %1 digits can be guessed by anyone "
+                          "who reaches the web handpad with about 1 chance in %2 a day (a code "
+                          "of %3 digits: 1 in %4)\n")
+        .arg(digits)
+        .arg(odds(digits), QString::number(WebAccess::CodeDigits), odds(WebAccess::CodeDigits));
 }
 
 } // namespace
@@ -75,10 +91,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                   "(loopback unless HOST is given)."),
                                    QStringLiteral("[HOST:]PORT"));
     const QCommandLineOption serveCode(QStringLiteral("serve-code"),
-                                       QStringLiteral("The web handpad's six-digit access code "
-                                                      "(a new one each start otherwise)."),
+                                       QStringLiteral("The web handpad's access code, 6 to 64 "
+                                                      "digits (a new 10-digit one each start "
+                                                      "otherwise). Other local users can see it: "
+                                                      "prefer --serve-code-file."),
                                        QStringLiteral("CODE"));
-    parser.addOptions({help, version, port, trace, night, scale, serve, serveCode});
+    const QCommandLineOption serveCodeFile(QStringLiteral("serve-code-file"),
+                                           QStringLiteral("Read the web handpad's access code "
+                                                          "from the first line of FILE, which "
+                                                          "only you may read."),
+                                           QStringLiteral("FILE"));
+    parser.addOptions({help, version, port, trace, night, scale, serve, serveCode, serveCodeFile});
 
     // The parser names the program from the application object, which may not exist yet (or
     // may be another program's, as in a test): the usage always names handpad.
@@ -132,12 +155,24 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                         "to 65535")
                              .arg(parser.value(serve)));
     }
+    if (parser.isSet(serveCode) && parser.isSet(serveCodeFile))
+        return usage(QStringLiteral("give --serve-code or --serve-code-file, not both"));
     if (parser.isSet(serveCode)) {
         o.serveCode = parser.value(serveCode).trimmed();
-        static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
-        if (!sixDigits.match(o.serveCode).hasMatch())
-            return usage(QStringLiteral("--serve-code needs six digits"));
+        if (!WebAccess::isCode(o.serveCode))
+            return usage(QStringLiteral("--serve-code needs %1 to %2 digits, and nothing else")
+                             .arg(WebAccess::MinCodeDigits)
+                             .arg(WebAccess::MaxCodeDigits));
     }
+    if (parser.isSet(serveCodeFile)) {
+        QString problem;
+        const auto code = readAccessCodeFile(parser.value(serveCodeFile), &problem);
+        if (!code)
+            return usage(QStringLiteral("--serve-code-file: %1").arg(problem));
+        o.serveCode = *code;
+    }
+    if (!o.serveCode.isEmpty() && o.serveCode.size() < WebAccess::CodeDigits)
+        result.warnings = shortCodeWarning(int(o.serveCode.size()));
     return result;
 }
 

@@ -15,7 +15,7 @@ struct Options
     bool night = false;          // start in night vision
     std::optional<double> scale; // whole-window scale factor
     QString serve;               // [HOST:]PORT of the web handpad
-    QString serveCode;           // its access code instead of a new one
+    QString serveCode;           // its access code instead of a new one (given or from a file)
 };
 
 struct CommandLine
@@ -25,6 +25,7 @@ struct CommandLine
     int exitCode = 0;
     QString output;      // for standard output (help, version)
     QString errorOutput; // for standard error (what was wrong, then the usage)
+    QString warnings;    // for standard error when the program runs on
     Options options;
 };
 

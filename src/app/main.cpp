@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(command.errorOutput), stderr);
         return command.exitCode;
     }
+    std::fputs(qPrintable(command.warnings), stderr);
     const hp::Options &options = command.options;
 
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hp {
@@ -17,7 +18,8 @@ namespace {
 // As the other setup rows.
 const QString RowStyle = QStringLiteral(
     "QCheckBox{color:white;} QLabel{color:white;background:transparent;}"
-    "QLineEdit{color:white;background:rgb(25,25,25);}");
+    "QLineEdit{color:white;background:rgb(25,25,25);}"
+    "QPushButton{color:white;background:rgb(45,45,45);padding:2px 8px;}");
 
 } // namespace
 
@@ -40,12 +42,20 @@ WebHandpadRow::WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *paren
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_wrong = new QLabel(this);
+    m_wrong->setObjectName(QStringLiteral("lblServeWrong"));
+    m_newCode = new QPushButton(tr("New code"), this);
+    m_newCode->setObjectName(QStringLiteral("btnNewCode"));
+    m_newCode->setToolTip(tr("Replace the access code: every browser has to give the new one."));
+
     auto *line = new QHBoxLayout;
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(m_switch);
     line->addWidget(new QLabel(tr("at"), this));
     line->addWidget(m_address);
     line->addStretch(1);
+    line->addWidget(m_wrong);
+    line->addWidget(m_newCode);
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(line);
@@ -65,6 +75,9 @@ WebHandpadRow::WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *paren
     connect(m_switch, &QCheckBox::toggled, this, &WebHandpadRow::switched);
     connect(m_address, &QLineEdit::editingFinished, this, &WebHandpadRow::addressEdited);
     connect(m_web, &WebHandpad::servingChanged, this, &WebHandpadRow::refresh);
+    connect(m_web, &WebHandpad::wrongCode, this, &WebHandpadRow::refresh);
+    connect(m_web, &WebHandpad::codeChanged, this, &WebHandpadRow::refresh);
+    connect(m_newCode, &QPushButton::clicked, m_web, &WebHandpad::renewCode);
     refresh();
 }
 
@@ -111,6 +124,10 @@ void WebHandpadRow::addressEdited()
 
 void WebHandpadRow::refresh()
 {
+    const int wrong = m_web->wrongCodes();
+    m_wrong->setText(wrong == 0 ? tr("No wrong codes tried.")
+                                : tr("Wrong codes tried: %1.").arg(wrong));
+    m_newCode->setEnabled(m_web->isServing());
     if (!m_error.isEmpty()) {
         m_status->setText(m_error);
         return;

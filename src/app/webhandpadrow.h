@@ -5,6 +5,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace hp {
 
@@ -12,7 +13,9 @@ class Settings;
 class WebHandpad;
 
 // The setup view's row for the web handpad: a switch, the address to listen on, and what to
-// open on the phone with the access code. What the user sets here is remembered.
+// open on the phone with the access code, how many wrong codes were tried, and a button for a new
+// code (which sends every page admitted with the old one back to the prompt). What the user sets
+// here is remembered.
 class WebHandpadRow : public QWidget
 {
     Q_OBJECT
@@ -35,6 +38,8 @@ private:
     QCheckBox *m_switch = nullptr;
     QLineEdit *m_address = nullptr;
     QLabel *m_status = nullptr;
+    QLabel *m_wrong = nullptr;
+    QPushButton *m_newCode = nullptr;
     QString m_error;
 };
 

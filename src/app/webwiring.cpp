@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace hp {
 
 void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
@@ -18,8 +20,15 @@ void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
     QObject::connect(&web, &WebHandpad::messageDropped, &form, [&form](const QString &reason) {
         form.connection().trace().event(QStringLiteral("web handpad: dropped %1").arg(reason));
     });
+    QObject::connect(&web, &WebHandpad::wrongCode, &form, [&form](const QHostAddress &from) {
+        const QString text = QStringLiteral("web handpad: wrong access code from %1").arg(from.toString());
+        form.connection().trace().event(text);
+        std::fprintf(stderr, "handpad: %s\n", qPrintable(text));
+    });
+    // Standard output may be a desktop session's log or a journal that keeps it: the code is
+    // shown only to a person at a terminal (the setup view always shows it).
     QObject::connect(&web, &WebHandpad::servingChanged, &web, [&web](bool serving) {
-        if (!serving)
+        if (!serving || !isatty(fileno(stdout)))
             return;
         const QString line = QStringLiteral("handpad: web handpad at %1 - access code %2\n")
                                  .arg(web.pageUrls().join(QStringLiteral(" ")), web.code());

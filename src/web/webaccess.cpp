@@ -3,8 +3,21 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hp {
+
+namespace {
+
+// One guesser per machine: an IPv4 client seen on a dual-stack socket is the same client.
+QHostAddress normalised(const QHostAddress &a)
+{
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip4) : a;
+}
+
+} // namespace
 
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
 {
@@ -20,19 +33,28 @@ WebAccess::WebAccess(const QString &code) : m_code(isCode(code) ? code : randomC
 
 QString WebAccess::randomCode()
 {
-    constexpr quint32 range = 1000000;
-    return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(range), CodeDigits, 10,
-                                    QLatin1Char('0'));
+    // Two draws of five digits: 10^10 does not fit the generator's 32 bits.
+    constexpr quint32 half = 100000;
+    QRandomGenerator *random = QRandomGenerator::system();
+    return QStringLiteral("%1%2")
+        .arg(random->bounded(half), CodeDigits / 2, 10, QLatin1Char('0'))
+        .arg(random->bounded(half), CodeDigits / 2, 10, QLatin1Char('0'));
 }
 
 bool WebAccess::isCode(const QString &text)
 {
-    return text.size() == CodeDigits
+    return text.size() >= MinCodeDigits && text.size() <= MaxCodeDigits
            && std::all_of(text.begin(), text.end(),
                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-int WebAccess::delayAfter(int wrong) const
+double WebAccess::guessChancePerDay(int digits)
+{
+    const double triesPerDay = 86400.0 * 1000.0 / CeilingIntervalMs + CeilingBurst;
+    return std::min(1.0, triesPerDay / std::pow(10.0, digits));
+}
+
+int WebAccess::delayAfter(int wrong)
 {
     if (wrong < FreeTries)
         return 0;
@@ -40,23 +62,49 @@ int WebAccess::delayAfter(int wrong) const
     return std::min(MaxDelayMs, FirstDelayMs << doublings);
 }
 
-WebAccess::Result WebAccess::tryCode(const QString &code, qint64 nowMs)
+void WebAccess::remember(const QHostAddress &from, const Guesser &g)
+{
+    if (!m_guessers.contains(from) && m_guessers.size() >= MaxAddresses) {
+        // Records are made at most at the ceiling's pace, so this scan is rare.
+        auto oldest = m_guessers.begin();
+        for (auto it = m_guessers.begin(); it != m_guessers.end(); ++it)
+            if (it->lastWrongMs < oldest->lastWrongMs)
+                oldest = it;
+        m_guessers.erase(oldest);
+    }
+    m_guessers.insert(from, g);
+}
+
+WebAccess::Result WebAccess::tryCode(const QString &code, const QHostAddress &client, qint64 nowMs)
 {
     Result r;
-    // While waiting, the code is not even looked at: trying faster gains nothing.
-    if (nowMs < m_nextTryMs) {
+    const QHostAddress from = normalised(client);
+    Guesser g = m_guessers.value(from);
+    // While an address waits, its codes are not even looked at: trying faster gains nothing.
+    if (nowMs < g.nextTryMs) {
         r.verdict = Verdict::Wait;
-        r.waitMs = int(m_nextTryMs - nowMs);
+        r.waitMs = int(g.nextTryMs - nowMs);
+        return r;
+    }
+    // Nor while all addresses together are at the ceiling.
+    const qint64 ceiling = std::max(m_ceilingAtMs, nowMs);
+    const qint64 slack = qint64(CeilingBurst - 1) * CeilingIntervalMs;
+    if (ceiling - nowMs > slack) {
+        r.verdict = Verdict::Wait;
+        r.waitMs = int(ceiling - nowMs - slack);
         return r;
     }
     if (!constantTimeEqual(code.toUtf8(), m_code.toUtf8())) {
-        ++m_wrong;
-        r.waitMs = delayAfter(m_wrong);
-        m_nextTryMs = nowMs + r.waitMs;
+        m_ceilingAtMs = ceiling + CeilingIntervalMs;
+        ++m_wrongTotal;
+        ++g.wrong;
+        r.waitMs = delayAfter(g.wrong);
+        g.nextTryMs = nowMs + r.waitMs;
+        g.lastWrongMs = nowMs;
+        remember(from, g);
         return r;
     }
-    m_wrong = 0;
-    m_nextTryMs = 0;
+    m_guessers.remove(from);
     QByteArray raw(TokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(raw.data()),
                                          reinterpret_cast<quint32 *>(raw.data() + raw.size()));
@@ -78,6 +126,16 @@ bool WebAccess::admits(const QString &token) const
     for (const QByteArray &known : m_tokens)
         found = constantTimeEqual(t, known) || found;
     return found;
+}
+
+void WebAccess::renew()
+{
+    QString fresh;
+    do
+        fresh = randomCode();
+    while (fresh == m_code);
+    m_code = fresh;
+    m_tokens.clear();
 }
 
 } // namespace hp

@@ -1,22 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
 #include <QString>
 
 #include <deque>
+#include <limits>
 
 namespace hp {
 
-// Who may use the web handpad: a six-digit access code, given once, then a random token that
-// the browser keeps. Wrong codes beyond a few are made to wait, longer each time, so the code
-// cannot be guessed by trying them all.
+// Who may use the web handpad: an access code, given once, then a random token that the
+// browser keeps. Guessing is slowed twice over: each address, after a few free wrong codes,
+// waits longer after each one (so a guesser slows itself, not the owner on another address),
+// and all addresses together get at most one wrong code a second on average. A code that is
+// not looked at is neither right nor wrong: it cannot tell a guesser anything.
 class WebAccess
 {
 public:
-    static constexpr int CodeDigits = 6;
-    static constexpr int FreeTries = 3;          // wrong codes before any waiting
+    static constexpr int CodeDigits = 10;        // of a generated code
+    static constexpr int MinCodeDigits = 6;      // of a code the user gives
+    static constexpr int MaxCodeDigits = 64;     // as the page's code box takes
+    static constexpr int FreeTries = 3;          // wrong codes from one address before any waiting
     static constexpr int FirstDelayMs = 1000;    // then 1 s, 2 s, 4 s ... doubling
     static constexpr int MaxDelayMs = 60000;
+    // Over all addresses: one wrong code per interval on average, with a small burst, so that
+    // at most 86,400 + 10 wrong codes a day are ever looked at.
+    static constexpr int CeilingIntervalMs = 1000;
+    static constexpr int CeilingBurst = 10;
+    static constexpr int MaxAddresses = 4096;    // remembered guessers; the oldest forgotten first
     static constexpr int TokenBytes = 32;
     static constexpr int MaxTokens = 256;        // oldest forgotten first
 
@@ -24,28 +36,45 @@ public:
     struct Result {
         Verdict verdict = Verdict::Wrong;
         QString token;  // when admitted
-        int waitMs = 0; // when Wrong or Wait: how long before the next try is looked at
+        int waitMs = 0; // when Wrong or Wait: how long before this address's next try is looked at
     };
 
-    // A fresh random code unless one is given (six digits; anything else gets a fresh one).
+    // A fresh random code unless a valid one is given.
     explicit WebAccess(const QString &code = {});
 
     QString code() const { return m_code; }
     static QString randomCode();
+    // Digits only, from MinCodeDigits to MaxCodeDigits of them.
     static bool isCode(const QString &text);
+    // The chance that a code of this many digits is guessed within a day at the ceiling.
+    static double guessChancePerDay(int digits);
 
-    // nowMs: any steady clock in milliseconds.
-    Result tryCode(const QString &code, qint64 nowMs);
+    // from: the client's address; nowMs: any steady clock in milliseconds.
+    Result tryCode(const QString &code, const QHostAddress &from, qint64 nowMs);
     bool admits(const QString &token) const;
-    int wrongTries() const { return m_wrong; }
+    // Wrong codes looked at since the start, from all addresses.
+    int wrongTries() const { return m_wrongTotal; }
+
+    // A new random code; the old one and every token admitted with it stop working.
+    void renew();
 
 private:
-    int delayAfter(int wrong) const;
+    struct Guesser {
+        int wrong = 0;
+        qint64 nextTryMs = 0;
+        qint64 lastWrongMs = 0;
+    };
+
+    static int delayAfter(int wrong);
+    void remember(const QHostAddress &from, const Guesser &g);
 
     QString m_code;
     std::deque<QByteArray> m_tokens;
-    int m_wrong = 0;
-    qint64 m_nextTryMs = 0;
+    QHash<QHostAddress, Guesser> m_guessers;
+    // When the ceiling would be back to a full burst (a virtual clock: each wrong code moves it
+    // on by one interval, never from before now).
+    qint64 m_ceilingAtMs = std::numeric_limits<qint64>::min();
+    int m_wrongTotal = 0;
 };
 
 // Equal texts, compared in a time that does not depend on where they differ.

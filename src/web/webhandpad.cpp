@@ -185,7 +185,10 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
         page.admitted = true;
         send(page, {{QStringLiteral("type"), QStringLiteral("welcome")}});
     } else if (code.isString()) {
-        const WebAccess::Result r = m_access.tryCode(code.toString(), m_clock.elapsed());
+        const QHostAddress from = page.socket->peerAddress();
+        const WebAccess::Result r = m_access.tryCode(code.toString(), from, m_clock.elapsed());
+        if (r.verdict == WebAccess::Verdict::Wrong)
+            emit wrongCode(from);
         if (r.verdict != WebAccess::Verdict::Admitted) {
             send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
                         {QStringLiteral("reason"), r.verdict == WebAccess::Verdict::Wait
@@ -213,6 +216,12 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
         return;
     }
     const HandKey k = KeyOfId[it - std::begin(KeyIds)];
+    if (!m_keyLimit.allow(m_clock.elapsed())) {
+        ++m_keysRefused;
+        send(page, {{QStringLiteral("type"), QStringLiteral("notice")},
+                    {QStringLiteral("text"), tr("Too many keys at once: this one was not pressed.")}});
+        return;
+    }
     // The handler may open a message box, whose event loop can take further messages: the
     // page is looked up again afterwards, never held across the call.
     QWebSocket *const socket = page.socket.get();
@@ -222,6 +231,20 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
             send(*p, {{QStringLiteral("type"), QStringLiteral("notice")},
                       {QStringLiteral("text"),
                        tr("Handpad is showing a message on the computer: answer it there first.")}});
+}
+
+void WebHandpad::renewCode()
+{
+    m_access.renew();
+    for (Page &p : m_pages) {
+        if (!p.admitted)
+            continue;
+        p.admitted = false;
+        send(p, {{QStringLiteral("type"), QStringLiteral("refused")},
+                 {QStringLiteral("reason"), QStringLiteral("newCode")}});
+        p.socket->close(QWebSocketProtocol::CloseCodeNormal);
+    }
+    emit codeChanged();
 }
 
 void WebHandpad::drop(Page &page, const QString &reason, bool close)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keys/keycommands.h"
+#include "web/keyratelimit.h"
 #include "screen/screenupdate.h"
 #include "web/serveaddress.h"
 #include "web/webaccess.h"
@@ -58,10 +59,21 @@ public:
 
     int pageCount() const;
     qsizetype droppedMessages() const { return m_dropped; }
+    // Wrong access codes looked at since the start, from all addresses.
+    int wrongCodes() const { return m_access.wrongTries(); }
+    // Keys refused because pages sent more than KeyRateLimit allows.
+    qsizetype keysRefused() const { return m_keysRefused; }
+
+    // A new access code: the old one and every token admitted with it stop working, and the
+    // pages admitted with them are sent back to the code prompt.
+    void renewCode();
 
 signals:
     // A message from a page was dropped: why, never what it held (it may hold a code).
     void messageDropped(const QString &reason);
+    // A wrong access code from this address (never the code itself).
+    void wrongCode(const QHostAddress &from);
+    void codeChanged();
     void servingChanged(bool serving);
 
 private:
@@ -88,6 +100,8 @@ private:
     std::vector<Page> m_pages;
     QElapsedTimer m_clock;
     qsizetype m_dropped = 0;
+    KeyRateLimit m_keyLimit;
+    qsizetype m_keysRefused = 0;
 };
 
 } // namespace hp

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +28,36 @@ private:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(HANDPAD_BINARY), arguments);
+    }
+
+    static bool writeCodeFile(const QString &path, const QByteArray &content, int mode)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            return false;
+        f.close();
+        QFile::Permissions p = QFile::ReadOwner | QFile::ReadUser | QFile::WriteOwner | QFile::WriteUser;
+        if (mode & 0040)
+            p |= QFile::ReadGroup;
+        if (mode & 0004)
+            p |= QFile::ReadOther;
+        return QFile::setPermissions(path, p);
+    }
+
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+
+    static bool listening(quint16 port)
+    {
+        return QTest::qWaitFor([port] {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port);
+            return s.waitForConnected(200);
+        }, 20000);
     }
 
 private slots:
@@ -67,6 +99,16 @@ private slots:
                                    << "--scale \"inf\"";
         QTest::newRow("bad serve") << QStringList{"--serve", "host:99999"} << exit << 2 << ""
                                    << "" << "--serve";
+        QTest::newRow("short code") << QStringList{"--serve-code", "12345"} << exit << 2 << ""
+                                    << "" << "--serve-code needs 6 to 64 digits";
+        QTest::newRow("code with letters") << QStringList{"--serve-code", "12345six"} << exit << 2
+                                           << "" << "" << "--serve-code needs 6 to 64 digits";
+        QTest::newRow("code file missing")
+            << QStringList{"--serve-code-file", "/nonexistent/code"} << exit << 2 << "" << ""
+            << "--serve-code-file: the code file \"/nonexistent/code\" does not exist";
+        QTest::newRow("code and code file")
+            << QStringList{"--serve-code", "4829137306", "--serve-code-file", "/nonexistent/code"}
+            << exit << 2 << "" << "" << "not both";
     }
     void parse()
     {
@@ -85,6 +127,53 @@ private slots:
         QVERIFY2(shown.contains(says), qPrintable(shown));
         if (exitCode == 2) // what was wrong, then the usage
             QVERIFY(c.errorOutput.contains(QStringLiteral("Usage: handpad")));
+    }
+
+    // The access code given or read from a file; a short one is run with, and what it costs
+    // said; a file others may read is refused before anything starts.
+    void serveCode_data()
+    {
+        QTest::addColumn<QString>("given");     // --serve-code, or the file's content with "file:"
+        QTest::addColumn<int>("mode");          // of the file
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("says");      // in the warnings or the error output
+        QTest::newRow("ten digits") << "4829137306" << 0 << 0 << "4829137306" << "";
+        QTest::newRow("six digits")
+            << "482913" << 0 << 0 << "482913"
+            << "an access code of 6 digits can be guessed by anyone who reaches the web handpad "
+               "with about 1 chance in 12 a day (a code of 10 digits: 1 in 115,727)";
+        QTest::newRow("nine digits") << "482913730" << 0 << 0 << "482913730" << "1 chance in 11,573 a day";
+        QTest::newRow("file, mine alone") << "file:4829137306\n" << 0600 << 0 << "4829137306" << "";
+        QTest::newRow("file, six digits") << "file:482913\n" << 0600 << 0 << "482913" << "1 chance in 12 a day";
+        QTest::newRow("file readable by all") << "file:4829137306\n" << 0644 << 2 << "" << "chmod 600";
+        QTest::newRow("file readable by the group") << "file:4829137306\n" << 0640 << 2 << "" << "other users";
+        QTest::newRow("file without a code") << "file:secret\n" << 0600 << 2 << "" << "6 to 64 digits";
+    }
+    void serveCode()
+    {
+        QFETCH(QString, given);
+        QFETCH(int, mode);
+        QFETCH(int, exitCode);
+        QFETCH(QString, code);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QStringList arguments{"handpad"};
+        if (given.startsWith("file:")) {
+            const QString path = dir.filePath("code");
+            QVERIFY(writeCodeFile(path, given.mid(5).toUtf8(), mode));
+            arguments << "--serve-code-file" << path;
+        } else {
+            arguments << "--serve-code" << given;
+        }
+        const CommandLine c = parseCommandLine(arguments);
+        QCOMPARE(c.exitCode, exitCode);
+        QCOMPARE(c.options.serveCode, code);
+        const QString shown = exitCode ? c.errorOutput : c.warnings;
+        QVERIFY2(says.isEmpty() ? shown.isEmpty() : shown.contains(says), qPrintable(shown));
+        // What is said never holds the code.
+        QVERIFY(!shown.contains(QStringLiteral("4829137306")));
+        QVERIFY(says.isEmpty() || !c.warnings.contains(QStringLiteral("482913 ")));
     }
 
     // Values as stored, and stored values that make no sense falling back to the defaults.
@@ -173,6 +262,53 @@ private slots:
         QCOMPARE(p.exitCode(), status);
         const QString shown = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
         QVERIFY2(shown.contains(says), qPrintable(shown));
+    }
+
+    // The real program with its code in a file: refused while others may read the file; the
+    // address and code printed only when standard output is a terminal (a log or journal that
+    // keeps standard output never sees the code).
+    void realProgramCodeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("code"));
+        const QString code = QStringLiteral("4829137306");
+        QVERIFY(writeCodeFile(path, code.toLatin1() + '\n', 0644));
+        {
+            QProcess p;
+            startHandpad(p, {"--serve", QString::number(freePort()), "--serve-code-file", path});
+            QVERIFY(p.waitForFinished(20000));
+            QCOMPARE(p.exitCode(), 2);
+            const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+            QVERIFY2(err.contains(QStringLiteral("can be read by other users")), qPrintable(err));
+            QVERIFY(!err.contains(code));
+        }
+        QVERIFY(writeCodeFile(path, code.toLatin1() + '\n', 0600));
+        for (const bool terminal : {false, true}) {
+            PtyPair pty;
+            QVERIFY(pty.open());
+            const quint16 port = freePort();
+            QProcess p;
+            if (terminal)
+                p.setStandardOutputFile(pty.slavePath());
+            startHandpad(p, {"--serve", QString::number(port), "--serve-code-file", path});
+            QVERIFY(p.waitForStarted(10000));
+            QVERIFY(listening(port));
+            const QString line = QStringLiteral("handpad: web handpad at http://127.0.0.1:%1/ - access code %2")
+                                     .arg(port).arg(code);
+            if (terminal) {
+                QByteArray out;
+                QVERIFY2(QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains(line.toLatin1()); }, 10000),
+                         out.constData());
+            } else {
+                QTest::qWait(500);
+                QCOMPARE(p.readAllStandardOutput(), QByteArray());
+            }
+            // Ten digits: nothing to warn of; and the code never goes to standard error.
+            const QByteArray err = p.readAllStandardError();
+            QVERIFY2(!err.contains("handpad:") && !err.contains(code.toLatin1()), err.constData());
+            p.terminate();
+            QVERIFY(p.waitForFinished(10000));
+        }
     }
 
     // handpad --port DEVICE --trace FILE comes up connected and traces what arrives.

@@ -7,13 +7,14 @@
 #include "webdriver.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace hp;
 using namespace testframes;
 
 namespace {
 
-const QString Code = QStringLiteral("270415");
+const QString Code = QStringLiteral("2704158836");
 constexpr int PhoneWidth = 412; // CSS pixels of a phone held upright
 constexpr int PhoneHeight = 915;
 constexpr int MinTouchTarget = 48;
@@ -129,6 +130,39 @@ private slots:
         QVERIFY(!browser->displayed(browser->element("#btnSelect1")));
         QVERIFY(browser->click(browser->element("#btnSelect3")));
         QCOMPARE(keysWritten(4), raw({250, 'B', 'C', 251}));
+    }
+
+    // A new code sends the page back to the prompt; wrong codes typed there are answered, and
+    // the wait after too many is shown; the new code, typed after the wait, admits.
+    void newCodeThenWrongCodes()
+    {
+        web->renewCode();
+        QVERIFY(waitForText("#codeMessage", "new access code"));
+        QVERIFY(browser->displayed(browser->element("#codeForm")));
+        const auto submit = [&](const QString &code) {
+            const QString box = browser->element("#code");
+            return browser->type(box, code) && browser->click(browser->element("#codeSubmit"));
+        };
+        // Guesses until one comes while the address waits (the waits double, so one soon does).
+        bool waited = false;
+        for (int i = 0; i < 8 && !waited; ++i) {
+            const int before = web->wrongCodes();
+            QVERIFY(submit(QStringLiteral("0000000000")));
+            QVERIFY(waitUntil([&] {
+                waited = browser->text(browser->element("#codeMessage")).contains("Too many wrong codes");
+                return waited || web->wrongCodes() > before;
+            }, 20000));
+        }
+        QVERIFY(waited);
+        QCOMPARE(web->pageCount(), 0);
+        const QString message = browser->text(browser->element("#codeMessage"));
+        static const QRegularExpression seconds(QStringLiteral("try again in (\\d+) s"));
+        const auto m = seconds.match(message);
+        QVERIFY2(m.hasMatch(), qPrintable(message));
+        QTest::qWait(m.captured(1).toInt() * 1000);
+        QVERIFY(submit(web->code()));
+        QVERIFY(waitUntil([&] { return web->pageCount() == 1; }, 20000));
+        QVERIFY(waitUntil([&] { return browser->displayed(browser->element("#richTxtRx")); }, 20000));
     }
 };
 

@@ -8,6 +8,8 @@
 #include "webclient.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QDialog>
 #include <QJsonArray>
 #include <QLabel>
@@ -164,6 +166,116 @@ private slots:
         QCOMPARE(wait.value("reason").toString(), QString("wait"));
         QVERIFY(wait.value("waitMs").toInt() > 0);
         QCOMPARE(fx.web->pageCount(), 0);
+    }
+
+    // Each wrong code is told with the address it came from, in the trace and to the setup
+    // row, never with the code; a code not looked at (the address waiting) is not told.
+    void wrongCodesTold()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start(false));
+        QTemporaryDir dir;
+        const QString tracePath = dir.filePath("trace.txt");
+        QVERIFY(fx.form->connection().startTrace(tracePath));
+        QSignalSpy wrong(fx.web.get(), &WebHandpad::wrongCode);
+        WebClient guesser;
+        QVERIFY(guesser.open(fx.port()));
+        const QStringList guesses = {"7351906624", "7351906625", "7351906626", "7351906627"};
+        for (const QString &g : guesses) {
+            guesser.sendJson({{"type", "hello"}, {"code", g}});
+            QVERIFY(!guesser.next("refused").isEmpty());
+        }
+        // The fourth came while the address waited.
+        QCOMPARE(wrong.size(), WebAccess::FreeTries);
+        for (const auto &call : wrong)
+            QCOMPARE(call.at(0).value<QHostAddress>(), QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(fx.web->wrongCodes(), WebAccess::FreeTries);
+        QCOMPARE(fx.child<QLabel>("lblServeWrong")->text(),
+                 QString("Wrong codes tried: %1.").arg(WebAccess::FreeTries));
+        fx.form->connection().stopTrace();
+        QFile trace(tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        const QByteArray traced = trace.readAll();
+        QCOMPARE(traced.count("web handpad: wrong access code from 127.0.0.1"), WebAccess::FreeTries);
+        for (const QString &g : guesses)
+            QVERIFY(!traced.contains(g.toLatin1()));
+        QVERIFY(!traced.contains(Code.toLatin1()));
+    }
+
+    // A new code from the setup row: the pages admitted with the old one are sent back to the
+    // prompt, their tokens and the old code no longer admit, the new code does.
+    void newCodeFromTheRow()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start(false));
+        WebClient page;
+        const QString token = page.admit(fx.port(), Code);
+        QVERIFY(!token.isEmpty());
+        auto *status = fx.child<QLabel>("lblServe");
+        QVERIFY(status->text().contains(Code));
+        fx.click("button4");
+        auto *renew = fx.child<QPushButton>("btnNewCode");
+        QVERIFY(renew->isVisible() && renew->isEnabled());
+        fx.click("btnNewCode");
+        const QString fresh = fx.web->code();
+        QVERIFY(fresh != Code);
+        QCOMPARE(fresh.size(), WebAccess::CodeDigits);
+        QVERIFY(status->text().contains(fresh));
+        QVERIFY(!status->text().contains(Code));
+        QCOMPARE(page.next("refused").value("reason").toString(), QString("newCode"));
+        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QCOMPARE(fx.web->pageCount(), 0);
+
+        WebClient again;
+        QVERIFY(again.open(fx.port()));
+        again.sendJson({{"type", "hello"}, {"token", token}});
+        QCOMPARE(again.next("refused").value("reason").toString(), QString("token"));
+        again.sendJson({{"type", "hello"}, {"code", Code}});
+        QCOMPARE(again.next("refused").value("reason").toString(), QString("code"));
+        again.sendJson({{"type", "hello"}, {"code", fresh}});
+        QVERIFY(!again.next("welcome").value("token").toString().isEmpty());
+        QCOMPARE(fx.web->pageCount(), 1);
+    }
+
+    // A page that sends a burst of keys: at most the limit reaches the window in any second,
+    // every other key is refused at once and the page told; nothing is queued for later.
+    void keyFloodLimited()
+    {
+        WebHandpad web(Code);
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> handled;
+        web.keyHandler = [&](HandKey) { handled << clock.elapsed(); return true; };
+        QString error;
+        QVERIFY2(web.start({QHostAddress(QHostAddress::LocalHost), 0}, &error), qPrintable(error));
+        WebClient page;
+        QVERIFY(!page.admit(web.address().port, Code).isEmpty());
+        page.received.clear();
+        constexpr int burst = 2000;
+        for (int i = 0; i < burst; ++i)
+            page.key("btnUp");
+        const auto notices = [&] {
+            return std::count_if(page.received.begin(), page.received.end(), [](const QJsonObject &m) {
+                return m.value("type").toString() == "notice";
+            });
+        };
+        QVERIFY(waitUntil([&] { return handled.size() + notices() == burst; }, 20000));
+        QVERIFY2(handled.size() >= KeyRateLimit::MaxKeys, qPrintable(QString::number(handled.size())));
+        QVERIFY2(handled.size() < burst / 10, qPrintable(QString::number(handled.size())));
+        // The handler's clock is read a moment after the limit's: a millisecond or two apart.
+        for (qsizetype i = KeyRateLimit::MaxKeys; i < handled.size(); ++i)
+            QVERIFY2(handled[i] - handled[i - KeyRateLimit::MaxKeys] >= KeyRateLimit::WindowMs - 2,
+                     qPrintable(QString::number(i)));
+        QCOMPARE(web.keysRefused(), qsizetype(notices()));
+        for (const QJsonObject &m : page.received)
+            QVERIFY(m.value("text").toString().contains("Too many keys"));
+        // Nothing was queued: no key arrives after the burst is answered.
+        const qsizetype after = handled.size();
+        QTest::qWait(1200);
+        QCOMPARE(handled.size(), after);
+        // And the next key, a second on, is pressed.
+        page.key("btnDown");
+        QVERIFY(waitUntil([&] { return handled.size() == after + 1; }, 5000));
     }
 
     // A menu frame on the line reaches every admitted page at once, with its highlighted
@@ -392,6 +504,13 @@ private slots:
                                "lblDidplayedCoordinates", "pictureBox1", "codeForm"})
             QVERIFY2(html.contains(QByteArray("id=\"") + id + '"'), id);
         QVERIFY(!html.contains(Code.toLatin1()));
+        // The code box takes every code the program takes.
+        QVERIFY(html.contains(QByteArray("maxlength=\"") + QByteArray::number(WebAccess::MaxCodeDigits) + '"'));
+        QVERIFY(html.contains(QByteArray("pattern=\"[0-9]{") + QByteArray::number(WebAccess::MinCodeDigits) + ",}\""));
+        const QByteArray script = get(fx.port(), "/handpad.js");
+        QVERIFY(script.contains(QByteArray("/^[0-9]{%1,%2}$/").replace("%1", QByteArray::number(WebAccess::MinCodeDigits))
+                                    .replace("%2", QByteArray::number(WebAccess::MaxCodeDigits))));
+        QVERIFY(script.contains("'newCode'") && script.contains("'wait'"));
         QVERIFY(get(fx.port(), "/handpad.js", &status).contains("WebSocket"));
         QCOMPARE(status, 200);
         QVERIFY(!get(fx.port(), "/handpad.css", &status).isEmpty());

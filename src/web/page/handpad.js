@@ -7,6 +7,8 @@
   const byId = (id) => document.getElementById(id);
   const KeyIds = ['btnUp', 'btnDown', 'btnLeft', 'btnRight', 'btnSelect1', 'btnSelect2', 'btnSelect3'];
   const SlewNames = ['at rest', 'up', 'down', 'right', 'left'];
+  const CodePattern = /^[0-9]{6,64}$/;
+  const AskCode = 'Enter the access code shown in Handpad\'s setup view.';
 
   let socket = null;
   let admitted = false;
@@ -58,7 +60,7 @@
       socket = null;
       if (refused) return;
       const token = storedToken();
-      if (!admitted && !token) { showCodeForm('Enter the six-digit code shown in Handpad\'s setup view.'); return; }
+      if (!admitted && !token) { showCodeForm(AskCode); return; }
       setConnection('Connection to Handpad lost; trying again\u2026');
       retryTimer = setTimeout(() => connect({ type: 'hello', token: storedToken() || '' }), RetryMs);
     };
@@ -78,8 +80,11 @@
       if (m.reason === 'token') {
         storeToken(null);
         showCodeForm('Handpad was restarted: enter the access code shown in its setup view.');
+      } else if (m.reason === 'newCode') {
+        storeToken(null);
+        showCodeForm('Handpad has a new access code: enter it (its setup view shows it).');
       } else if (m.reason === 'wait') {
-        showCodeForm('Too many wrong codes: try again in ' + seconds + ' s.');
+        showCodeForm('Too many wrong codes: try again in ' + Math.max(seconds, 1) + ' s.');
       } else {
         showCodeForm(seconds > 0 ? 'Wrong code. Try again in ' + seconds + ' s.' : 'Wrong code. Try again.');
       }
@@ -136,7 +141,7 @@
   byId('codeForm').addEventListener('submit', (event) => {
     event.preventDefault();
     const code = byId('code').value.trim();
-    if (!/^[0-9]{6}$/.test(code)) { showCodeForm('The code has six digits.'); return; }
+    if (!CodePattern.test(code)) { showCodeForm('The access code is digits only, at least six.'); return; }
     byId('code').value = '';
     connect({ type: 'hello', code: code });
   });
@@ -145,7 +150,7 @@
   const params = new URLSearchParams(location.search);
   const code = params.get('code');
   if (code !== null) history.replaceState(null, '', location.pathname);
-  if (code && /^[0-9]{6}$/.test(code)) {
+  if (code && CodePattern.test(code)) {
     setConnection('Connecting\u2026');
     connect({ type: 'hello', code: code });
   } else if (storedToken()) {
@@ -153,6 +158,6 @@
     setConnection('Connecting\u2026');
     connect({ type: 'hello', token: storedToken() });
   } else {
-    showCodeForm('Enter the six-digit code shown in Handpad\'s setup view.');
+    showCodeForm(AskCode);
   }
 }());

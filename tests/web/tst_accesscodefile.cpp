@@ -1,0 +1,92 @@
+// The access code read from a file of the user's own.
+#include "web/accesscodefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hp;
+
+class TestAccessCodeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "-" for no file at all
+        QTest::addColumn<int>("mode");           // octal permissions
+        QTest::addColumn<QString>("code");       // empty: refused
+        QTest::addColumn<QString>("says");       // in the reason when refused
+        QTest::newRow("ten digits, mine alone") << QByteArray("4829137306\n") << 0600 << "4829137306" << "";
+        QTest::newRow("read-only for me") << QByteArray("4829137306\n") << 0400 << "4829137306" << "";
+        QTest::newRow("trimmed, no line end") << QByteArray("  123456  ") << 0600 << "123456" << "";
+        QTest::newRow("first line only, CRLF") << QByteArray("12345678\r\nnotes\n") << 0600 << "12345678" << "";
+        QTest::newRow("writable by others is not readable")
+            << QByteArray("4829137306\n") << 0602 << "4829137306" << "";
+        QTest::newRow("readable by all") << QByteArray("4829137306\n") << 0644 << "" << "chmod 600";
+        QTest::newRow("readable by the group") << QByteArray("4829137306\n") << 0640 << "" << "other users";
+        QTest::newRow("readable by others") << QByteArray("4829137306\n") << 0604 << "" << "other users";
+        QTest::newRow("missing") << QByteArray("-") << 0600 << "" << "does not exist";
+        QTest::newRow("empty") << QByteArray() << 0600 << "" << "6 to 64 digits";
+        QTest::newRow("blank first line") << QByteArray("\n4829137306\n") << 0600 << "" << "6 to 64 digits";
+        QTest::newRow("five digits") << QByteArray("12345\n") << 0600 << "" << "6 to 64 digits";
+        QTest::newRow("letters") << QByteArray("code=4829137306\n") << 0600 << "" << "6 to 64 digits";
+        QTest::newRow("no line end for a long way") << QByteArray(5000, '1') << 0600 << "" << "6 to 64 digits";
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(QString, code);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("code"));
+        if (content != "-") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            QVERIFY(QFile::setPermissions(path, permissions(mode)));
+        }
+        QString error;
+        const auto got = readAccessCodeFile(path, &error);
+        if (code.isEmpty()) {
+            QVERIFY(!got);
+            QVERIFY2(error.contains(says), qPrintable(error));
+            QVERIFY2(error.contains(path), qPrintable(error));
+            QVERIFY(!error.contains(QStringLiteral("4829137306")));
+        } else {
+            QVERIFY2(got, qPrintable(error));
+            QCOMPARE(*got, code);
+        }
+    }
+
+    void directoryRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QString error;
+        QVERIFY(!readAccessCodeFile(dir.path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("not a file")), qPrintable(error));
+    }
+
+private:
+    // Unix permission bits as Qt's flags (Qt gives the owner's bits twice: owner and user).
+    static QFile::Permissions permissions(int mode)
+    {
+        QFile::Permissions p;
+        const std::pair<int, QFile::Permissions> bits[] = {
+            {0400, QFile::ReadOwner | QFile::ReadUser}, {0200, QFile::WriteOwner | QFile::WriteUser},
+            {0040, QFile::ReadGroup}, {0020, QFile::WriteGroup},
+            {0004, QFile::ReadOther}, {0002, QFile::WriteOther}};
+        for (const auto &[bit, flags] : bits)
+            if (mode & bit)
+                p |= flags;
+        return p;
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAccessCodeFile)
+#include "tst_accesscodefile.moc"
