@@ -32,27 +32,46 @@ void ConnectionGuard::incomingConnection(qintptr handle)
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, socket, [this, socket] {
         ++m_timedOut;
-        socket->abort();
+        drop(socket);
     });
     deadline->start(m_requestTimeoutMs);
-    connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { forget(socket); });
-    connect(socket, &QObject::destroyed, this, [this, socket] { forget(socket); });
+    // Qt's server takes every signal of the socket off at an upgrade: the timer, a child that
+    // goes with the socket, tells when it has gone.
+    connect(deadline, &QObject::destroyed, this, [this, deadline] { forget(deadline); });
     m_connections.push_back({socket, peer, deadline, false});
     addPendingConnection(socket);
 }
 
-void ConnectionGuard::forget(QTcpSocket *socket)
+bool ConnectionGuard::Connection::open() const
+{
+    return socket->state() != QAbstractSocket::UnconnectedState;
+}
+
+void ConnectionGuard::forget(QTimer *deadline)
 {
     const auto it = std::find_if(m_connections.begin(), m_connections.end(),
-                                 [socket](const Connection &c) { return c.socket == socket; });
+                                 [deadline](const Connection &c) { return c.deadline == deadline; });
     if (it != m_connections.end())
         m_connections.erase(it);
+}
+
+void ConnectionGuard::drop(QTcpSocket *socket)
+{
+    // Requests already read stay unanswered (Qt would read on for them from a closed socket).
+    disconnect(socket, &QIODevice::readyRead, nullptr, nullptr);
+    socket->abort();
+}
+
+int ConnectionGuard::connectionCount() const
+{
+    return int(std::count_if(m_connections.begin(), m_connections.end(),
+                             [](const Connection &c) { return c.open(); }));
 }
 
 ConnectionGuard::Connection *ConnectionGuard::find(const QHostAddress &peer, quint16 port)
 {
     const auto it = std::find_if(m_connections.begin(), m_connections.end(), [&](const Connection &c) {
-        return c.peer == peer && c.socket->peerPort() == port;
+        return c.open() && c.peer == peer && c.socket->peerPort() == port;
     });
     return it == m_connections.end() ? nullptr : &*it;
 }
@@ -66,8 +85,14 @@ void ConnectionGuard::requestHandled(QTcpSocket *socket)
 
 void ConnectionGuard::upgraded(const QHostAddress &peer, quint16 port)
 {
-    if (Connection *c = find(peer, port))
-        c->deadline->stop();
+    Connection *c = find(peer, port);
+    if (!c)
+        return;
+    c->deadline->stop();
+    // The socket answers pings, and the page its messages, as they are read: after each read
+    // (this runs after the WebSocket's own handler), what waits unread is looked at.
+    QTcpSocket *socket = c->socket;
+    connect(socket, &QIODevice::readyRead, this, [this, socket] { mayAnswer(socket); });
 }
 
 void ConnectionGuard::admitted(const QHostAddress &peer, quint16 port)
@@ -82,14 +107,14 @@ bool ConnectionGuard::mayAnswer(QTcpSocket *socket)
 {
     if (socket->bytesToWrite() < MaxUnsentBytes)
         return true;
-    socket->abort();
+    drop(socket);
     return false;
 }
 
 int ConnectionGuard::waitingFrom(const QHostAddress &address) const
 {
     return int(std::count_if(m_connections.begin(), m_connections.end(), [&](const Connection &c) {
-        return !c.admitted && c.peer == address;
+        return c.open() && !c.admitted && c.peer == address;
     }));
 }
 

@@ -35,7 +35,8 @@ public:
 
     // A request on socket was answered: the time for its next one starts now.
     void requestHandled(QTcpSocket *socket);
-    // The connection at peer:port became a WebSocket; the page's own time limit holds now.
+    // The connection at peer:port became a WebSocket; the page's own time limit holds now, and
+    // the bound on unread answers is kept after each read.
     void upgraded(const QHostAddress &peer, quint16 port);
     // The page at peer:port gave the access code: no time limit, not counted per address.
     void admitted(const QHostAddress &peer, quint16 port);
@@ -43,7 +44,7 @@ public:
     bool mayAnswer(QTcpSocket *socket);
 
     int requestTimeoutMs() const { return m_requestTimeoutMs; }
-    int connectionCount() const { return int(m_connections.size()); }
+    int connectionCount() const;
     int waitingFrom(const QHostAddress &address) const;
     // Read and unsent bytes held for all connections.
     qint64 bufferedBytes() const;
@@ -58,12 +59,14 @@ private:
     struct Connection {
         QTcpSocket *socket = nullptr;
         QHostAddress peer;
-        QTimer *deadline = nullptr; // the socket's child
+        QTimer *deadline = nullptr; // the socket's child: its end tells the socket's
         bool admitted = false;
+        bool open() const;
     };
 
     Connection *find(const QHostAddress &peer, quint16 port);
-    void forget(QTcpSocket *socket);
+    void forget(QTimer *deadline);
+    void drop(QTcpSocket *socket);
 
     int m_requestTimeoutMs;
     std::vector<Connection> m_connections;

@@ -134,7 +134,7 @@ void WebHandpad::takeSockets()
         s->setMaxAllowedIncomingFrameSize(quint64(MaxMessageBytes));
         connect(s, &QWebSocket::textMessageReceived, this,
                 [this, s](const QString &text) { onText(s, text); });
-        // After onText: has the message admitted the page, or left too much unread?
+        // After onText: has the message admitted the page?
         connect(s, &QWebSocket::textMessageReceived, this, [this, s] { afterMessage(s); });
         connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
         connect(s, &QWebSocket::binaryMessageReceived, this, [this, s] {
@@ -157,13 +157,8 @@ void WebHandpad::takeSockets()
 
 void WebHandpad::afterMessage(QWebSocket *socket)
 {
-    Page *page = pageOf(socket);
-    if (!page)
-        return;
-    // Only its own messages are answered: a client that sends and never reads stops here.
-    if (socket->bytesToWrite() >= ConnectionGuard::MaxUnsentBytes)
-        socket->abort();
-    else if (page->admitted && m_guard)
+    const Page *page = pageOf(socket);
+    if (page && page->admitted && m_guard)
         m_guard->admitted(socket->peerAddress(), socket->peerPort());
 }
 
