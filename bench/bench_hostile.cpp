@@ -3,8 +3,7 @@
 // sends one endless header line, or holds idle connections? The attacker is this program run
 // again in its own process, so its own buffers do not count. Each line also says whether the
 // page was still served during the attack.
-// Bound: what the connection guard allows (64 connections, 8 KB read ahead and 256 KB unsent
-// each), a few megabytes at most.
+// Bound: what the connection guard allows one attacker, under 8 MB.
 #include "benchsupport.h"
 
 #include "web/connectionguard.h"
@@ -29,6 +28,10 @@
 #include <unistd.h>
 
 namespace {
+
+// What the guard's bounds allow one attacker at most, with room: 16 waiting connections of two
+// addresses, each 8 KB read ahead and 256 KB unsent.
+constexpr int MaxGainMB = 8;
 
 // VmRSS now, or VmHWM: the peak since the last resetPeak().
 qint64 residentBytes(const QByteArray &field = "VmRSS")
@@ -216,10 +219,13 @@ int main(int argc, char *argv[])
         const QString dropped = f.stillHeld ? QStringLiteral("%1 still held after %2 s").arg(f.stillHeld).arg(seconds)
                                             : QStringLiteral("all dropped by %1 s").arg(f.heldUntil + 0.02, 0, 'f', 2);
         std::printf("%s: %s: resident set +%.1f MB at most; connections held at most %d (%s); "
-                    "buffered at most %.1f KB; page served during it: %s; bound of a few MB: %s\n",
+                    "buffered at most %.1f KB; page served during it: %s\n",
                     a.name, a.what, double(f.gain) / (1 << 20), f.mostConnections,
-                    qPrintable(dropped), double(f.mostBuffered) / 1024, f.pageServed ? "yes" : "NO",
-                    f.gain < (8 << 20) && f.pageServed ? "met" : "NOT MET");
+                    qPrintable(dropped), double(f.mostBuffered) / 1024, f.pageServed ? "yes" : "NO");
+        std::printf("target: %s: resident memory gained under %d MB, the page still served: "
+                    "+%.1f MB, %s, %s\n",
+                    a.name, MaxGainMB, double(f.gain) / (1 << 20), f.pageServed ? "served" : "NOT served",
+                    f.gain < qint64(MaxGainMB) << 20 && f.pageServed ? "met" : "NOT MET");
     }
     return 0;
 }
