@@ -30,7 +30,7 @@ void ConnectionGuard::incomingConnection(qintptr handle)
     socket->setReadBufferSize(MaxHeadBytes);
     auto *deadline = new QTimer(socket);
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, socket, [this, socket] {
+    connect(deadline, &QTimer::timeout, this, [this, socket] {
         ++m_timedOut;
         drop(socket);
     });
