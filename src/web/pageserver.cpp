@@ -1,9 +1,15 @@
 #include "web/pageserver.h"
 
+#include "web/connectionguard.h"
+
 #include <QFile>
 #include <QHash>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpSocket>
+
+#include <optional>
+#include <utility>
 
 namespace hp {
 
@@ -38,10 +44,49 @@ bool isUpgrade(const QHttpServerRequest &request)
     return request.value(QByteArrayLiteral("upgrade")).compare("websocket", Qt::CaseInsensitive) == 0;
 }
 
+std::optional<QByteArray> header(const QHttpServerRequest &request, const QByteArray &name)
+{
+    for (const auto &h : request.headers())
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return std::nullopt;
+}
+
+using Status = QHttpServerResponder::StatusCode;
+
+// Why the request is not answered, if it is not.
+std::optional<Status> refusal(const QHttpServerRequest &request, const HostPolicy &hosts)
+{
+    switch (hosts.check(request.value("host"), header(request, "origin"))) {
+    case HostPolicy::Verdict::ForeignHost:
+        return Status::MisdirectedRequest;
+    case HostPolicy::Verdict::ForeignOrigin:
+        return Status::Forbidden;
+    case HostPolicy::Verdict::Allowed:
+        break;
+    }
+    // The page sends nothing; a larger body never gets this far (the guard reads no more).
+    if (!request.body().isEmpty() || header(request, "transfer-encoding"))
+        return Status::PayloadTooLarge;
+    return std::nullopt;
+}
+
 } // namespace
+
+void PageServer::guardWith(ConnectionGuard *guard, const HostPolicy &hosts)
+{
+    m_guard = guard;
+    m_hosts = hosts;
+}
 
 bool PageServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (m_guard)
+        m_guard->requestHandled(socket);
+    if (const auto status = refusal(request, m_hosts)) {
+        m_refusal = *status;
+        return false;
+    }
     const QString path = request.url().path();
     // The socket is handed over untouched; who may use it is settled on the socket itself.
     if (isUpgrade(request))
@@ -51,6 +96,8 @@ bool PageServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     const PageFile *file = pageFile(path == QLatin1String("/index.html") ? QStringLiteral("/") : path);
     if (!file)
         return false;
+    if (m_guard && !m_guard->mayAnswer(socket))
+        return true;
     // Nothing from elsewhere, no framing by other sites (they could press the keys), no caching
     // of a page that a code may have been typed into, no address (with its ?code=) passed on.
     makeResponder(request, socket)
@@ -68,9 +115,27 @@ bool PageServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 
 void PageServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    makeResponder(request, socket)
-        .write(QByteArrayLiteral("Not found\n"), "text/plain; charset=utf-8",
-               QHttpServerResponder::StatusCode::NotFound);
+    const Status status = std::exchange(m_refusal, Status::NotFound);
+    if (m_guard && !m_guard->mayAnswer(socket))
+        return;
+    QByteArray text;
+    switch (status) {
+    case Status::MisdirectedRequest:
+        text = "This is not a name of this computer\n";
+        break;
+    case Status::Forbidden:
+        text = "Only the web handpad's own page may use it\n";
+        break;
+    case Status::PayloadTooLarge:
+        text = "Requests with a body are not taken\n";
+        break;
+    default:
+        text = "Not found\n";
+    }
+    makeResponder(request, socket).write(text, "text/plain; charset=utf-8", status);
+    // A refused client gets nothing more on this connection.
+    if (status != Status::NotFound)
+        socket->disconnectFromHost();
 }
 
 } // namespace hp

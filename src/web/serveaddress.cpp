@@ -22,6 +22,7 @@ std::optional<ServeAddress> parseServeAddress(const QString &text, QString *erro
     const QString host = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
     if (host.isEmpty() || a.host.setAddress(host))
         return a;
+    a.name = host;
     const QList<QHostAddress> found = QHostInfo::fromName(host).addresses();
     // IPv4 first: that is what a phone on the local network reaches.
     for (const QHostAddress &candidate : found)

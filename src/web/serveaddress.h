@@ -11,6 +11,8 @@ namespace hp {
 struct ServeAddress {
     QHostAddress host = QHostAddress(QHostAddress::LocalHost);
     quint16 port = 0;
+    // The name given for host, when one was: a browser sends it as the page's Host.
+    QString name{};
 };
 
 // Nothing, with the reason in words, when the text is no such address. A host name is looked

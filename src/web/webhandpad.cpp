@@ -1,11 +1,11 @@
 #include "web/webhandpad.h"
 
+#include "web/connectionguard.h"
 #include "web/pageserver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
-#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -30,7 +30,8 @@ QString urlHost(const QHostAddress &a)
 
 } // namespace
 
-WebHandpad::WebHandpad(const QString &code, QObject *parent) : QObject(parent), m_access(code)
+WebHandpad::WebHandpad(const QString &code, QObject *parent)
+    : QObject(parent), m_access(code), m_requestTimeoutMs(ConnectionGuard::RequestTimeoutMs)
 {
     m_clock.start();
 }
@@ -44,7 +45,7 @@ bool WebHandpad::start(const ServeAddress &address, QString *error)
 {
     stop();
     auto server = std::make_unique<PageServer>();
-    auto *listener = new QTcpServer(server.get());
+    auto *listener = new ConnectionGuard(m_requestTimeoutMs, server.get());
     if (!listener->listen(address.host, address.port)) {
         *error = tr("The web handpad cannot listen on %1:%2: %3")
                      .arg(urlHost(address.host))
@@ -55,7 +56,9 @@ bool WebHandpad::start(const ServeAddress &address, QString *error)
     server->bind(listener);
     connect(server.get(), &QAbstractHttpServer::newWebSocketConnection, this,
             &WebHandpad::takeSockets);
-    m_address = {listener->serverAddress(), listener->serverPort()};
+    m_address = {listener->serverAddress(), listener->serverPort(), address.name};
+    server->guardWith(listener, HostPolicy::forServer(m_address));
+    m_guard = listener;
     m_server = std::move(server);
     emit servingChanged(true);
     return true;
@@ -72,6 +75,7 @@ void WebHandpad::stop()
         p.socket.release()->deleteLater();
     }
     m_pages.clear();
+    m_guard = nullptr;
     m_server.reset();
     emit servingChanged(false);
 }
@@ -95,6 +99,20 @@ QStringList WebHandpad::pageUrls() const
     return urls;
 }
 
+void WebHandpad::setTimeouts(int requestMs, int helloMs)
+{
+    m_requestTimeoutMs = requestMs;
+    m_helloTimeoutMs = helloMs;
+}
+
+qint64 WebHandpad::unsentBytes() const
+{
+    qint64 bytes = 0;
+    for (const Page &p : m_pages)
+        bytes += p.socket->bytesToWrite();
+    return bytes;
+}
+
 int WebHandpad::pageCount() const
 {
     return int(std::count_if(m_pages.begin(), m_pages.end(), [](const Page &p) { return p.admitted; }));
@@ -116,18 +134,40 @@ void WebHandpad::takeSockets()
         s->setMaxAllowedIncomingFrameSize(quint64(MaxMessageBytes));
         connect(s, &QWebSocket::textMessageReceived, this,
                 [this, s](const QString &text) { onText(s, text); });
+        // After onText: has the message admitted the page?
+        connect(s, &QWebSocket::textMessageReceived, this, [this, s] { afterMessage(s); });
+        connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
         connect(s, &QWebSocket::binaryMessageReceived, this, [this, s] {
             if (Page *p = pageOf(s))
                 drop(*p, QStringLiteral("a binary message"), !p->admitted);
         });
         // Later, so that no page goes away under a message being handled.
         connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
-        // A socket that never gives the code or its token does not stay.
-        QTimer::singleShot(HelloTimeoutMs, s, [this, s] {
+        // A socket that never gives the code or its token does not stay, nor waits to be
+        // told so.
+        QTimer::singleShot(m_helloTimeoutMs, s, [this, s] {
             if (Page *p = pageOf(s); p && !p->admitted)
-                p->socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+                p->socket->abort();
         });
+        if (m_guard)
+            m_guard->upgraded(s->peerAddress(), s->peerPort());
         m_pages.push_back({std::move(socket), false});
+    }
+}
+
+void WebHandpad::afterMessage(QWebSocket *socket)
+{
+    const Page *page = pageOf(socket);
+    if (page && page->admitted && m_guard)
+        m_guard->admitted(socket->peerAddress(), socket->peerPort());
+}
+
+void WebHandpad::drained(QWebSocket *socket)
+{
+    Page *page = pageOf(socket);
+    if (page && page->behind && socket->bytesToWrite() < MaxBehindBytes) {
+        page->behind = false;
+        socket->sendTextMessage(QString::fromUtf8(m_lastState));
     }
 }
 
@@ -283,9 +323,14 @@ void WebHandpad::broadcastState()
         return;
     m_lastState = json;
     const QString text = QString::fromUtf8(json);
-    for (Page &p : m_pages)
-        if (p.admitted)
+    for (Page &p : m_pages) {
+        if (!p.admitted)
+            continue;
+        // A page that does not keep up gets the latest state when it has, never a queue.
+        p.behind = p.socket->bytesToWrite() >= MaxBehindBytes;
+        if (!p.behind)
             p.socket->sendTextMessage(text);
+    }
 }
 
 } // namespace hp

@@ -19,6 +19,7 @@ class QWebSocket;
 
 namespace hp {
 
+class ConnectionGuard;
 class PageServer;
 
 // The web handpad: one page and one WebSocket that mirror the handpad view in a browser and
@@ -32,7 +33,10 @@ class WebHandpad : public QObject
 public:
     static constexpr quint16 DefaultPort = 8080;
     static constexpr qint64 MaxMessageBytes = 4096;
-    static constexpr int HelloTimeoutMs = 15000; // a socket that says nothing is closed
+    static constexpr int HelloTimeoutMs = 10000; // a socket that gives no code is dropped
+    // A page with this much not yet sent to it skips states until it drains; then it gets the
+    // latest.
+    static constexpr qint64 MaxBehindBytes = 64 * 1024;
 
     // A new random access code unless one is given.
     explicit WebHandpad(const QString &code = {}, QObject *parent = nullptr);
@@ -68,6 +72,13 @@ public:
     // pages admitted with them are sent back to the code prompt.
     void renewCode();
 
+    // Shorter time limits (tests); from the next start().
+    void setTimeouts(int requestMs, int helloMs);
+    // The listener's bounds and what it holds; null when not serving.
+    const ConnectionGuard *guard() const { return m_guard; }
+    // Bytes waiting to be sent to the pages.
+    qint64 unsentBytes() const;
+
 signals:
     // A message from a page was dropped: why, never what it held (it may hold a code).
     void messageDropped(const QString &reason);
@@ -80,9 +91,12 @@ private:
     struct Page {
         std::unique_ptr<QWebSocket> socket;
         bool admitted = false;
+        bool behind = false; // skipped a state
     };
 
     void takeSockets();
+    void afterMessage(QWebSocket *socket);
+    void drained(QWebSocket *socket);
     void onText(QWebSocket *socket, const QString &text);
     void hello(Page &page, const QJsonObject &message);
     void key(Page &page, const QJsonObject &message);
@@ -96,6 +110,9 @@ private:
     WebState m_state;
     QByteArray m_lastState;
     std::unique_ptr<PageServer> m_server;
+    ConnectionGuard *m_guard = nullptr; // m_server's
+    int m_requestTimeoutMs;
+    int m_helloTimeoutMs = HelloTimeoutMs;
     ServeAddress m_address;
     std::vector<Page> m_pages;
     QElapsedTimer m_clock;
