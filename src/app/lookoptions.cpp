@@ -1,7 +1,7 @@
 #include "app/lookoptions.h"
 
-#include "app/fonts.h"
-#include "app/theme.h"
+#include "look/fonts.h"
+#include "look/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>

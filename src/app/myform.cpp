@@ -1,16 +1,13 @@
 #include "app/myform.h"
 
-#include "app/artwork.h"
-#include "app/theme.h"
-#include "app/fonts.h"
+#include "look/artwork.h"
+#include "look/theme.h"
+#include "look/fonts.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
 #include "app/settings.h"
 #include "entry/fieldrules.h"
-#include "entry/submission.h"
-#include "entry/tabring.h"
 #include "link/reconnectwatcher.h"
-#include "screen/decoders.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,8 +112,7 @@ void removePanel(QWidget *w)
 
 MyForm::MyForm(Settings *settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings),
-      m_connection(std::make_unique<Connection>(
-          settings, [this](const ReceivedFrame &frame) { onFrame(frame); }))
+      m_core(std::make_unique<Handpad>(settings))
 {
     setObjectName(QStringLiteral("MyForm"));
     setWindowTitle(tr("Handpad"));
@@ -152,7 +148,6 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     lblAbout2->hide();
     linkLabel1->hide();
     m_setupOptions->hide();
-    m_num.fill(0);
 
     qApp->installEventFilter(this);
     buildLook();
@@ -162,7 +157,7 @@ MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
     // Closed before the widgets go: closing the port may still call back into the window.
-    m_connection.reset();
+    m_core.reset();
 }
 
 void MyForm::buildWindow()
@@ -417,15 +412,16 @@ void MyForm::btnRefresh_Click()
 
 void MyForm::btnInit_Click()
 {
-    if (m_connection->isOpening()) {
+    Connection &c = m_core->connection();
+    if (c.isOpening()) {
         // Pressed again while connecting: give up, quietly, with the caption as it was.
-        m_connection->giveUp();
+        c.giveUp();
         btnInit->setText(m_initCaption);
         return;
     }
-    if (m_connection->isOpen()) {
+    if (c.isOpen()) {
         QString error;
-        if (!m_connection->close(&error)) {
+        if (!c.close(&error)) {
             message(error);
             return;
         }
@@ -437,7 +433,7 @@ void MyForm::btnInit_Click()
         message(tr("Please Select the port first."));
         return;
     }
-    m_connection->open(name);
+    c.open(name);
 }
 
 void MyForm::openAtStart(const QString &name)
@@ -448,21 +444,25 @@ void MyForm::openAtStart(const QString &name)
 
 void MyForm::wireConnection()
 {
-    Connection *c = m_connection.get();
+    Connection *c = &m_core->connection();
+    connect(m_core.get(), &Handpad::reported, this, &MyForm::showReport);
+    connect(m_core.get(), &Handpad::screenApplied, this, &MyForm::applyScreen);
+    connect(m_core.get(), &Handpad::fieldChanged, this, &MyForm::showFieldText);
+    connect(m_core.get(), &Handpad::listModeChanged, this, &MyForm::showListMode);
+    connect(m_core.get(), &Handpad::userObjectsChanged, this, &MyForm::showUserObjects);
     connect(c, &Connection::connecting, this, [this] {
         m_initCaption = btnInit->text();
         btnInit->setText(tr("Connecting..."));
     });
     connect(c, &Connection::opened, this, &MyForm::onOpened);
-    connect(c, &Connection::openFailed, this, [this](const QString &reason) {
+    // The handpad tells the reason right after these.
+    connect(m_core.get(), &Handpad::openFailed, this, [this] {
         // A failed opening leaves the caption as it was before, also after "Connecting...".
         if (btnInit->text() == tr("Connecting..."))
             btnInit->setText(m_initCaption);
-        message(reason);
     });
-    connect(c, &Connection::lost, this, &MyForm::onLost);
+    connect(m_core.get(), &Handpad::lost, this, [this] { btnInit->setText(tr("Initalize")); });
     connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
-    connect(c, &Connection::message, this, &MyForm::message);
 
     // The setup view's row shows the connection's switches and passes on the user's.
     m_linkOptions->setReconnect(c->reconnectWatcher().isEnabled());
@@ -506,14 +506,6 @@ void MyForm::onOpened(const QString &asNamed, bool network)
     removeEntryPanels();
 }
 
-void MyForm::onLost(const QString &text)
-{
-    btnInit->setText(tr("Initalize"));
-    // Told from the event loop, not from inside the write or read that found the loss; the
-    // watcher goes on looking while the box is up.
-    QTimer::singleShot(0, this, [this, text] { message(text); });
-}
-
 void MyForm::onReconnected(const QString &name)
 {
     btnInit->setText(tr("Close"));
@@ -538,7 +530,7 @@ void MyForm::button5_Click()
     setCaption(label1, tr("HandPad Screen"));
     setKeysVisible(true);
     label14->show();
-    if (QFrame *panel = entryPanel(panelOfMode(m_btnMode)))
+    if (QFrame *panel = entryPanel(panelOfMode(m_core->btnMode())))
         place(panel);
 }
 
@@ -604,17 +596,6 @@ void MyForm::removeEntryPanels()
 
 // ---- screens -------------------------------------------------------------------------------
 
-void MyForm::onFrame(const ReceivedFrame &frame)
-{
-    const auto update = decodeScreen(frame);
-    m_connection->traceFrameIn(frame, update && update->displayText ? *update->displayText
-                                                                     : QString());
-    if (update) {
-        applyScreen(*update);
-        emit screenApplied(*update);
-    }
-}
-
 void MyForm::setSlewPicture(int direction)
 {
     static const char *const names[] = {"nutral-removebg", "up2", "down2", "right2", "left2"};
@@ -645,7 +626,6 @@ void MyForm::highlight(int i, int b, bool c)
 
 void MyForm::applyScreen(const ScreenUpdate &u)
 {
-    m_btnMode = u.btnMode;
     QTextDocument *display = richTxtRx->document();
     // A status screen repeats its text several times a second; laying it out again for the
     // same plain text is most of the cost of a frame. A styled menu line or a keystroke in the
@@ -695,64 +675,20 @@ void MyForm::applyScreen(const ScreenUpdate &u)
         label14->adjustSize();
         placeEntryPanel(u.panel);
         if (u.panel == EntryPanel::Coordinates)
-            btnUserObject2->setVisible(m_userObject == 1);
+            btnUserObject2->setVisible(m_core->user_object() == 1);
         focusFirstField(u.panel);
     }
 }
 
 // ---- keys ----------------------------------------------------------------------------------
 
-void MyForm::press(HandKey key)
-{
-    const KeyCommand command = keyCommand(key, m_btnMode);
-    switch (command.action) {
-    case KeyCommand::Nothing:
-        return;
-    case KeyCommand::Submit:
-        submitEntry();
-        return;
-    case KeyCommand::Send:
-        if (m_connection->isOpen())
-            writeFrame(command.frame);
-        return;
-    }
-}
-
-bool MyForm::pressKey(HandKey key)
-{
-    if (QApplication::activeModalWidget())
-        return false;
-    press(key);
-    return true;
-}
-
-void MyForm::writeFrame(const QByteArray &frame)
-{
-    QString error;
-    // No reason: a loss, told already.
-    if (!m_connection->write(frame, &error) && !error.isEmpty())
-        message(error);
-}
-
-void MyForm::submitEntry()
-{
-    const Submission s = hp::submitEntry(m_btnMode, [this](Field f) { return field(f)->text(); });
-    if (!s.message.isEmpty())
-        message(s.message);
-    else if (!s.frame.isEmpty())
-        writeFrame(s.frame);
-}
-
 void MyForm::tabKey()
 {
     std::optional<Field> focused;
     if (QWidget *w = QApplication::focusWidget(); w && w->window() == this)
         focused = fieldByControl(w->objectName());
-    const TabStep step = tabStep(m_btnMode, focused, [this](Field f) { return field(f)->text(); });
-    if (step.outcome == TabStep::Move)
-        field(step.next)->setFocus(Qt::TabFocusReason);
-    else if (step.outcome == TabStep::Fail)
-        message(step.message);
+    if (const auto next = m_core->tab(focused))
+        field(*next)->setFocus(Qt::TabFocusReason);
 }
 
 bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
@@ -770,7 +706,7 @@ bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
     const Shortcut s = shortcutFor(event->key(), event->modifiers(), typingText);
     switch (s.kind) {
     case Shortcut::Press:
-        press(s.key);
+        m_core->press(s.key);
         return true;
     case Shortcut::Tab:
         tabKey();
@@ -869,12 +805,18 @@ void MyForm::showMessageBox(const QString &text)
 
 void MyForm::message(const QString &text)
 {
+    m_core->tell(text);
+}
+
+void MyForm::showReport(const QString &text)
+{
     // Closing the box gives the focus back to the field that had it, and that return empties
     // the field. Done here rather than on the focus event: the platform's return of the focus
     // looks like a return from another program (which keeps the text), arrives later or, on
     // some platforms, not at all.
     QWidget *const back = focusWidget();
     showMessage(text);
+    m_core->acknowledgeReport();
     if (!back || back != focusWidget() || !back->isVisible())
         return;
     if (const auto f = fieldByControl(back->objectName()); f && field(*f) == back)

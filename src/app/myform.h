@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/connection.h"
-#include "app/scaler.h"
+#include "core/handpad.h"
+#include "look/scaler.h"
 #include "entry/fields.h"
 #include "keys/keycommands.h"
 #include "link/portlist.h"
@@ -31,8 +31,9 @@ class Settings;
 class Theme;
 struct Options;
 
-// The one window: builds the widgets, turns their events into calls of the logic and applies
-// what the logic returns. All state of a session lives here.
+// The window, one face of the handpad: builds the widgets, passes every widget event on to the
+// handpad and shows what the handpad reports. What is the window's own stays here: the widgets,
+// their layout and artwork, the three views, dragging, exit, night vision and scale.
 class MyForm : public QWidget
 {
     Q_OBJECT
@@ -41,7 +42,7 @@ public:
     static constexpr int Width = 763;
     static constexpr int Height = 593;
 
-    // Without settings nothing is remembered (tests).
+    // Without settings nothing is remembered (tests). The window makes its own handpad.
     explicit MyForm(Settings *settings = nullptr, QWidget *parent = nullptr);
     ~MyForm() override;
 
@@ -56,16 +57,17 @@ public:
 
     // Opens the named port as "Initialize" would (the command line's --port).
     void openAtStart(const QString &name);
-    // The line: link, trace, reconnecting and the simulated mount.
-    Connection &connection() { return *m_connection; }
+    // The handpad this window shows, and its line.
+    Handpad &handpad() { return *m_core; }
+    Connection &connection() { return m_core->connection(); }
     // How long the view caption tells of a connection that came back by itself.
     static constexpr int ReturnNoteMs = 4000;
 
     Settings *settings() const { return m_settings; }
-    int btnMode() const { return m_btnMode; }
+    int btnMode() const { return m_core->btnMode(); }
     bool about() const { return m_about; }
-    int user_object() const { return m_userObject; }
-    const std::array<int, SlotCount> &num() const { return m_num; }
+    int user_object() const { return m_core->user_object(); }
+    const std::array<int, SlotCount> &num() const { return m_core->num(); }
     QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
     QFrame *entryPanel(EntryPanel p) const;
 
@@ -78,16 +80,13 @@ public:
     void button3_Click();
     void lblExitApp_Click();
     // The seven keys.
-    void btnUp_Click() { press(HandKey::Up); }
-    void btnDown_Click() { press(HandKey::Down); }
-    void btnLeft_Click() { press(HandKey::Left); }
-    void btnRight_Click() { press(HandKey::Right); }
-    void btnSelect1_Click() { press(HandKey::Select1); }
-    void btnSelect2_Click() { press(HandKey::Select2); }
-    void btnSelect3_Click() { press(HandKey::Select3); }
-    // A key from elsewhere (the web handpad) through the same key commands. False while a
-    // message box is up: the window's own keys cannot be pressed then either.
-    bool pressKey(HandKey key);
+    void btnUp_Click() { m_core->press(HandKey::Up); }
+    void btnDown_Click() { m_core->press(HandKey::Down); }
+    void btnLeft_Click() { m_core->press(HandKey::Left); }
+    void btnRight_Click() { m_core->press(HandKey::Right); }
+    void btnSelect1_Click() { m_core->press(HandKey::Select1); }
+    void btnSelect2_Click() { m_core->press(HandKey::Select2); }
+    void btnSelect3_Click() { m_core->press(HandKey::Select3); }
     // User objects.
     void file_open();
     void import_data();
@@ -113,10 +112,6 @@ public:
     // --night and --scale; false with the reason when the scale cannot be used here.
     bool applyLookOptions(const Options &options, QString *error);
 
-signals:
-    // Every screen frame, once the window has applied it.
-    void screenApplied(const hp::ScreenUpdate &update);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -131,13 +126,9 @@ private:
     QSize freeScreenArea() const;
     QFrame *buildFieldGroup(QFrame *panel, const FieldSpec &def);
 
-    void onFrame(const ReceivedFrame &frame);
     void applyScreen(const ScreenUpdate &update);
     void setSlewPicture(int direction);
 
-    void press(HandKey key);
-    void writeFrame(const QByteArray &frame);
-    void submitEntry();
     void tabKey();
     bool handleKey(QObject *watched, class QKeyEvent *event);
     bool handleWheel(QObject *watched, class QWheelEvent *event);
@@ -151,23 +142,20 @@ private:
     void showHandpadControls();
 
     void fieldFocused(Field f, Qt::FocusReason reason);
-    void fieldTextChanged(Field f, const QString &text);
-    void spin(Field f, bool up);
-    void setListMode(bool on);
+    void showFieldText(Field f, const QString &text);
+    void showListMode(bool on);
+    void showUserObjects();
 
     void fillPortBox();
     QString askUserObjectFile();
     void wireConnection();
     void onOpened(const QString &asNamed, bool network);
-    void onLost(const QString &text);
     void onReconnected(const QString &name);
     void message(const QString &text);
+    void showReport(const QString &text);
 
-    // State.
-    int m_btnMode = 0;
+    std::unique_ptr<Handpad> m_core;
     bool m_about = false;
-    int m_userObject = 0;
-    std::array<int, SlotCount> m_num{};
     bool m_dragging = false;
     int m_slewDirection = -1;
     QString m_displayText; // as last written, for skipping repeats
@@ -176,7 +164,6 @@ private:
 
     Settings *m_settings = nullptr; // not owned
 
-    std::unique_ptr<Connection> m_connection;
     QTimer m_returnNote;
     QString m_captionBeforeNote;
     QString m_initCaption; // btnInit's caption before "Connecting..."

@@ -2,11 +2,9 @@
 // text-change rule and the user-object list.
 #include "app/myform.h"
 
-#include "app/fonts.h"
+#include "look/fonts.h"
 
-#include "entry/fieldrules.h"
 #include "userobjects/startfolder.h"
-#include "userobjects/userobjects.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -99,7 +97,7 @@ void MyForm::buildEntryPanels()
     btnUserObject->setStyleSheet(userButton);
     btnUserObject->setFont(Fonts::sans(9));
     connect(btnUserObject, &QPushButton::clicked, this, [this] {
-        if (m_userObject == 1)
+        if (m_core->user_object() == 1)
             import_data();
         else
             file_open();
@@ -128,7 +126,7 @@ QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &def)
     m_fields[std::size_t(def.role)] = box;
     const Field role = def.role;
     connect(box, &QLineEdit::textChanged, this,
-            [this, role](const QString &text) { fieldTextChanged(role, text); });
+            [this, role](const QString &text) { m_core->setFieldText(role, text); });
 
     if (def.upButton) {
         const QString spinner = QStringLiteral(
@@ -141,8 +139,8 @@ QFrame *MyForm::buildFieldGroup(QFrame *panel, const FieldSpec &def)
         down->setObjectName(QLatin1String(def.downButton));
         down->setGeometry(53, 18, 12, 10);
         down->setStyleSheet(spinner.arg(QStringLiteral("tri-down.svg")));
-        connect(up, &QPushButton::clicked, this, [this, role] { spin(role, true); });
-        connect(down, &QPushButton::clicked, this, [this, role] { spin(role, false); });
+        connect(up, &QPushButton::clicked, this, [this, role] { m_core->spin(role, true); });
+        connect(down, &QPushButton::clicked, this, [this, role] { m_core->spin(role, false); });
     }
     return group;
 }
@@ -171,30 +169,18 @@ void MyForm::focusFirstField(EntryPanel p)
 void MyForm::fieldFocused(Field f, Qt::FocusReason reason)
 {
     // The window became active again (back from another program) or the field's own context
-    // menu closed: keep what the user typed. (Back from one of our own boxes, message() has
+    // menu closed: keep what the user typed. (Back from one of our own boxes, showReport() has
     // emptied the field already.)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    field(f)->setText(QString());
+    m_core->fieldFocused(f);
 }
 
-void MyForm::fieldTextChanged(Field f, const QString &text)
+void MyForm::showFieldText(Field f, const QString &text)
 {
-    const FieldKind kind = fieldSpec(f).kind;
-    if (kind != FieldKind::Numeric && kind != FieldKind::TzMinutes)
-        return;
-    const TextChange change = textChanged(f, text);
-    if (change.outcome == TextChange::Stored)
-        m_num[std::size_t(fieldSpec(f).slot)] = change.slotValue;
-    else if (change.outcome == TextChange::Error)
-        message(change.message);
-}
-
-void MyForm::spin(Field f, bool up)
-{
-    const FieldSpec &s = fieldSpec(f);
-    const int slot = s.slot >= 0 ? m_num[std::size_t(s.slot)] : 0;
-    field(f)->setText(stepText(f, up, slot, field(f)->text()));
+    // The field's own typing comes back here too: left alone, caret and all.
+    if (field(f)->text() != text)
+        field(f)->setText(text);
 }
 
 // ---- user objects --------------------------------------------------------------------------
@@ -212,9 +198,8 @@ QString MyForm::askUserObjectFile()
     return dialog.selectedFiles().constFirst();
 }
 
-void MyForm::setListMode(bool on)
+void MyForm::showListMode(bool on)
 {
-    m_userObject = on ? 1 : 0;
     label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
     for (Field f : {Field::RaHours, Field::RaMinutes, Field::RaSeconds, Field::DecSign,
                     Field::DecDegrees, Field::DecMinutes, Field::DecSeconds})
@@ -226,41 +211,23 @@ void MyForm::setListMode(bool on)
     btnUserObject2->setVisible(on);
 }
 
+void MyForm::showUserObjects()
+{
+    listBox1->clear();
+    listBox1->addItems(m_core->userObjects());
+}
+
 void MyForm::file_open()
 {
     const QString path = chooseUserObjectFile();
-    if (path.isEmpty())
-        return;
-    const FileRead file = readUserObjectFile(path);
-    if (!file.ok) {
-        message(file.error);
-        return;
-    }
-    listBox1->clear();
-    for (const QString &m : file.read.messages)
-        message(m);
-    listBox1->addItems(file.read.lines);
-    setListMode(true);
+    if (!path.isEmpty())
+        m_core->importUserObjects(path);
 }
 
 void MyForm::import_data()
 {
     const QList<QListWidgetItem *> selected = listBox1->selectedItems();
-    const QString line = selected.isEmpty() ? QString() : selected.constFirst()->text();
-    QString error;
-    const auto object = importObjectLine(line, &error);
-    if (!object) {
-        message(error);
-        return;
-    }
-    field(Field::RaHours)->setText(object->raH);
-    field(Field::RaMinutes)->setText(object->raM);
-    field(Field::RaSeconds)->setText(object->raS);
-    field(Field::DecSign)->setText(object->decSign);
-    field(Field::DecDegrees)->setText(object->decD);
-    field(Field::DecMinutes)->setText(object->decM);
-    field(Field::DecSeconds)->setText(object->decS);
-    setListMode(false);
+    m_core->takeUserObject(selected.isEmpty() ? QString() : selected.constFirst()->text());
 }
 
 } // namespace hp

@@ -5,7 +5,7 @@
 #include "app/commandline.h"
 #include "app/lookoptions.h"
 #include "app/settings.h"
-#include "app/theme.h"
+#include "look/theme.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/connectionmemory.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,7 +16,7 @@ namespace hp {
 // What Handpad remembers between runs, in the platform's standard place (or a file of its own
 // for tests). A store that cannot be read or written never stops the program: every value falls
 // back to its default and the trouble is told once, as a line on standard error.
-class Settings
+class Settings : public ConnectionMemory
 {
 public:
     static constexpr int DefaultBrightness = 100; // percent
@@ -26,27 +28,27 @@ public:
     Settings();
     // An INI file of its own.
     explicit Settings(const QString &iniFile);
-    ~Settings();
+    ~Settings() override;
     Settings(const Settings &) = delete;
     Settings &operator=(const Settings &) = delete;
 
     // The port that last opened, as the user named it, and the stable name of its device
     // (on Linux its /dev/serial/by-id link) when the system has one.
-    QString lastPort() const;
-    void setLastPort(const QString &name);
-    QString lastStablePort() const;
-    void setLastStablePort(const QString &path);
+    QString lastPort() const override;
+    void setLastPort(const QString &name) override;
+    QString lastStablePort() const override;
+    void setLastStablePort(const QString &path) override;
     // Names typed by hand that opened (network bridges and the like), newest first.
-    QStringList recentPorts() const;
-    void setRecentPorts(const QStringList &names);
+    QStringList recentPorts() const override;
+    void setRecentPorts(const QStringList &names) override;
 
-    bool reconnect() const; // default on
-    void setReconnect(bool on);
+    bool reconnect() const override; // default on
+    void setReconnect(bool on) override;
 
-    bool traceOn() const;
-    void setTraceOn(bool on);
-    QString traceFile() const;
-    void setTraceFile(const QString &path);
+    bool traceOn() const override;
+    void setTraceOn(bool on) override;
+    QString traceFile() const override;
+    void setTraceFile(const QString &path) override;
 
     bool night() const;
     void setNight(bool on);
@@ -62,7 +64,7 @@ public:
     void setServeAddress(const QString &address);
 
     // Writes what is pending; false (told once on standard error) when the store refuses.
-    bool sync();
+    bool sync() override;
 
 private:
     QVariant read(const QString &key) const;

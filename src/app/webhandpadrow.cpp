@@ -1,6 +1,6 @@
 #include "app/webhandpadrow.h"
 
-#include "app/fonts.h"
+#include "look/fonts.h"
 #include "app/settings.h"
 #include "web/webhandpad.h"
 

@@ -3,7 +3,7 @@
 #include "app/commandline.h"
 #include "app/myform.h"
 #include "app/settings.h"
-#include "app/theme.h"
+#include "look/theme.h"
 #include "app/webhandpadrow.h"
 #include "web/webhandpad.h"
 
@@ -21,8 +21,10 @@ namespace hp {
 
 void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
 {
-    web.keyHandler = [&form](HandKey key) { return form.pressKey(key); };
-    QObject::connect(&form, &MyForm::screenApplied, &web, &WebHandpad::applyScreen);
+    // The page is a face of the same handpad as the window: its keys go to it directly.
+    Handpad &handpad = form.handpad();
+    web.keyHandler = [&handpad](HandKey key) { return handpad.press(key); };
+    QObject::connect(&handpad, &Handpad::screenApplied, &web, &WebHandpad::applyScreen);
     QObject::connect(&web, &WebHandpad::messageDropped, &form, [&form](const QString &reason) {
         form.connection().trace().event(QStringLiteral("web handpad: dropped %1").arg(reason));
     });

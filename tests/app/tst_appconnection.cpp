@@ -1,5 +1,5 @@
 // The connection without a window: what it tells, what it remembers, and its mount inside.
-#include "app/connection.h"
+#include "core/connection.h"
 #include "app/settings.h"
 #include "keys/keycommands.h"
 #include "link/pty.h"

@@ -2,7 +2,7 @@
 // the logo and the caption plate.
 #include "support/formfixture.h"
 
-#include "app/fonts.h"
+#include "look/fonts.h"
 
 #include <QDir>
 #include <QFontInfo>

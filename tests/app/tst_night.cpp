@@ -5,9 +5,9 @@
 
 #include "app/commandline.h"
 #include "app/lookoptions.h"
-#include "app/nighteffect.h"
+#include "look/nighteffect.h"
 #include "app/settings.h"
-#include "app/theme.h"
+#include "look/theme.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>

@@ -3,8 +3,8 @@
 #include "support/formfixture.h"
 
 #include "app/commandline.h"
-#include "app/fonts.h"
-#include "app/scaler.h"
+#include "look/fonts.h"
+#include "look/scaler.h"
 #include "app/webwiring.h"
 #include "web/webhandpad.h"
 

@@ -1,5 +1,5 @@
 // The trace file: private to its owner, and bounded on disk.
-#include "app/tracewriter.h"
+#include "core/tracewriter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Screen frames through the pseudo-terminal as they show on the window: display text and
 // formatting, soft keys, label14, entry panels and focus, and the status column.
-#include "app/artwork.h"
+#include "look/artwork.h"
 #include "support/formfixture.h"
 
 #include <QLabel>

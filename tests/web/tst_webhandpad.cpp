@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QDialog>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -362,8 +361,8 @@ private slots:
         QCOMPARE(fx.keysWritten(4), keyFrame('1'));
     }
 
-    // While a message box is up in the window its own keys cannot be pressed, and neither can
-    // the page's: the page is told why instead.
+    // While a report waits (the window's message box is up) its own keys cannot be pressed,
+    // and neither can the page's: the page is told why instead.
     void keysWaitForAnOpenMessageBox()
     {
         WebFixture fx;
@@ -371,14 +370,18 @@ private slots:
         QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
         WebClient page;
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
-        QDialog box(fx.form.get());
-        box.setModal(true);
-        box.show();
-        QVERIFY(QApplication::activeModalWidget() == &box);
-        page.key("btnUp");
-        QVERIFY(page.next("notice").value("text").toString().contains("message"));
-        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
-        box.close();
+        QJsonObject notice;
+        QByteArray meanwhile;
+        // The box is up for as long as this runs.
+        fx.form->showMessage = [&](const QString &) {
+            page.key("btnUp");
+            notice = page.next("notice");
+            meanwhile = fx.nothingWrittenMeanwhile();
+        };
+        fx.form->handpad().tell(QStringLiteral("Please Select the port first."));
+        QVERIFY(notice.value("text").toString().contains("message"));
+        QCOMPARE(meanwhile, QByteArray());
+        QVERIFY(!fx.form->handpad().reportWaiting());
         page.key("btnUp");
         QCOMPARE(fx.keysWritten(4), keyFrame('q'));
     }

@@ -1,4 +1,4 @@
-#include "app/artwork.h"
+#include "look/artwork.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "look/fonts.h"
 
 namespace hp::Fonts {
 

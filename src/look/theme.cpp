@@ -1,6 +1,6 @@
-#include "app/theme.h"
+#include "look/theme.h"
 
-#include "app/nighteffect.h"
+#include "look/nighteffect.h"
 
 #include <QApplication>
 #include <QEvent>

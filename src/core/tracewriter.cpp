@@ -1,4 +1,4 @@
-#include "app/tracewriter.h"
+#include "core/tracewriter.h"
 
 #include "link/envelope.h"
 

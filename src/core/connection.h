@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/tracewriter.h"
+#include "core/connectionmemory.h"
+#include "core/tracewriter.h"
 #include "link/framereceiver.h"
 #include "link/link.h"
 
@@ -14,7 +15,6 @@
 namespace hp {
 
 class ReconnectWatcher;
-class Settings;
 class SimulatedMount;
 
 // The line to the mount as the window uses it: the link, its return after a loss, the trace,
@@ -28,7 +28,7 @@ public:
     using FrameHandler = std::function<void(const ReceivedFrame &)>;
 
     // Without settings nothing is remembered (tests). Every whole frame goes to onFrame.
-    Connection(Settings *settings, FrameHandler onFrame, QObject *parent = nullptr);
+    Connection(ConnectionMemory *memory, FrameHandler onFrame, QObject *parent = nullptr);
     ~Connection() override;
 
     // The port list's entry for the mount inside the program.
@@ -100,7 +100,7 @@ private:
     void stopSimulatedMount();
     void resumeTrace();
 
-    Settings *m_settings; // not owned
+    ConnectionMemory *m_settings; // not owned
     std::unique_ptr<Link> m_link;
     std::unique_ptr<ReconnectWatcher> m_reconnect;
     FrameReceiver m_receiver;

@@ -1,6 +1,6 @@
-#include "app/nighteffect.h"
+#include "look/nighteffect.h"
 
-#include "app/theme.h"
+#include "look/theme.h"
 
 #include <QPainter>
 

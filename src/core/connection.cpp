@@ -1,6 +1,5 @@
-#include "app/connection.h"
+#include "core/connection.h"
 
-#include "app/settings.h"
 #include "link/anylink.h"
 #include "link/linkfactory.h"
 #include "link/portlist.h"
@@ -25,7 +24,7 @@ QString firstLine(const QString &text)
 
 } // namespace
 
-Connection::Connection(Settings *settings, FrameHandler onFrame, QObject *parent)
+Connection::Connection(ConnectionMemory *settings, FrameHandler onFrame, QObject *parent)
     : QObject(parent), m_settings(settings), m_link(std::make_unique<AnyLink>()),
       m_receiver(std::move(onFrame))
 {

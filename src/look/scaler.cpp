@@ -1,6 +1,6 @@
-#include "app/scaler.h"
+#include "look/scaler.h"
 
-#include "app/artwork.h"
+#include "look/artwork.h"
 
 #include <QFile>
 #include <QLabel>

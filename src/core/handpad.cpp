@@ -1,0 +1,184 @@
+#include "core/handpad.h"
+
+#include "entry/fieldrules.h"
+#include "entry/submission.h"
+#include "entry/tabring.h"
+#include "screen/decoders.h"
+#include "userobjects/userobjects.h"
+
+#include <QTimer>
+
+namespace hp {
+
+Handpad::Handpad(ConnectionMemory *memory, QObject *parent)
+    : QObject(parent),
+      m_connection(std::make_unique<Connection>(
+          memory, [this](const ReceivedFrame &frame) { receiveFrame(frame); }))
+{
+    for (const FieldSpec &def : fieldTable())
+        m_texts[std::size_t(def.role)] = QLatin1String(def.placeholder);
+    Connection *c = m_connection.get();
+    connect(c, &Connection::openFailed, this, [this](const QString &reason) {
+        emit openFailed(reason);
+        tell(reason);
+    });
+    connect(c, &Connection::lost, this, [this](const QString &text) {
+        emit lost(text);
+        // Told from the event loop, not from inside the write or read that found the loss;
+        // the watcher goes on looking while the report waits.
+        QTimer::singleShot(0, this, [this, text] { tell(text); });
+    });
+    connect(c, &Connection::message, this, &Handpad::tell);
+}
+
+Handpad::~Handpad()
+{
+    // Closed before the rest goes: closing the port may still call back.
+    m_connection.reset();
+}
+
+void Handpad::tell(const QString &text)
+{
+    m_reports.push_back(text);
+    emit reported(text);
+}
+
+void Handpad::acknowledgeReport()
+{
+    if (!m_reports.empty())
+        m_reports.pop_front();
+}
+
+void Handpad::receiveFrame(const ReceivedFrame &frame)
+{
+    const auto update = decodeScreen(frame);
+    m_connection->traceFrameIn(frame, update && update->displayText ? *update->displayText
+                                                                     : QString());
+    if (!update)
+        return;
+    m_btnMode = update->btnMode;
+    emit screenApplied(*update);
+}
+
+bool Handpad::press(HandKey key)
+{
+    if (reportWaiting())
+        return false;
+    const KeyCommand command = keyCommand(key, m_btnMode);
+    switch (command.action) {
+    case KeyCommand::Nothing:
+        break;
+    case KeyCommand::Submit:
+        submit();
+        break;
+    case KeyCommand::Send:
+        if (m_connection->isOpen())
+            write(command.frame);
+        break;
+    }
+    return true;
+}
+
+void Handpad::write(const QByteArray &frame)
+{
+    QString error;
+    // No reason: a loss, told already.
+    if (!m_connection->write(frame, &error) && !error.isEmpty())
+        tell(error);
+}
+
+void Handpad::submit()
+{
+    const Submission s = submitEntry(m_btnMode, [this](Field f) { return fieldText(f); });
+    if (!s.message.isEmpty())
+        tell(s.message);
+    else if (!s.frame.isEmpty())
+        write(s.frame);
+}
+
+void Handpad::setFieldText(Field f, const QString &text)
+{
+    QString &stored = m_texts[std::size_t(f)];
+    if (stored == text)
+        return;
+    stored = text;
+    // Told before the rule runs: a report the rule raises may empty the field again.
+    emit fieldChanged(f, text);
+    applyRule(f, text);
+}
+
+void Handpad::applyRule(Field f, const QString &text)
+{
+    const FieldSpec &spec = fieldSpec(f);
+    if (spec.kind != FieldKind::Numeric && spec.kind != FieldKind::TzMinutes)
+        return;
+    const TextChange change = textChanged(f, text);
+    if (change.outcome == TextChange::Stored)
+        m_num[std::size_t(spec.slot)] = change.slotValue;
+    else if (change.outcome == TextChange::Error)
+        tell(change.message);
+}
+
+void Handpad::fieldFocused(Field f)
+{
+    setFieldText(f, QString());
+}
+
+void Handpad::spin(Field f, bool up)
+{
+    const FieldSpec &s = fieldSpec(f);
+    const int slot = s.slot >= 0 ? m_num[std::size_t(s.slot)] : 0;
+    setFieldText(f, stepText(f, up, slot, fieldText(f)));
+}
+
+std::optional<Field> Handpad::tab(std::optional<Field> focused)
+{
+    const TabStep step = tabStep(m_btnMode, focused, [this](Field f) { return fieldText(f); });
+    if (step.outcome == TabStep::Move)
+        return step.next;
+    if (step.outcome == TabStep::Fail)
+        tell(step.message);
+    return std::nullopt;
+}
+
+void Handpad::importUserObjects(const QString &path)
+{
+    const FileRead file = readUserObjectFile(path);
+    if (!file.ok) {
+        tell(file.error);
+        return;
+    }
+    m_objects.clear();
+    emit userObjectsChanged();
+    for (const QString &m : file.read.messages)
+        tell(m);
+    m_objects = file.read.lines;
+    emit userObjectsChanged();
+    setListMode(true);
+}
+
+void Handpad::takeUserObject(const QString &line)
+{
+    QString error;
+    const auto object = importObjectLine(line, &error);
+    if (!object) {
+        tell(error);
+        return;
+    }
+    setFieldText(Field::RaHours, object->raH);
+    setFieldText(Field::RaMinutes, object->raM);
+    setFieldText(Field::RaSeconds, object->raS);
+    setFieldText(Field::DecSign, object->decSign);
+    setFieldText(Field::DecDegrees, object->decD);
+    setFieldText(Field::DecMinutes, object->decM);
+    setFieldText(Field::DecSeconds, object->decS);
+    setListMode(false);
+}
+
+void Handpad::setListMode(bool on)
+{
+    m_userObject = on ? 1 : 0;
+    emit listModeChanged(on);
+}
+
+} // namespace hp

@@ -1,0 +1,95 @@
+#pragma once
+
+// The handpad without widgets: the line, the screen the mount last sent, the entry fields and
+// their slots, the keys, the submissions and the user objects. Faces (the window, the web page)
+// show what it reports and pass on what the user does; it knows none of them.
+#include "core/connection.h"
+#include "entry/fields.h"
+#include "keys/keycommands.h"
+#include "screen/screenupdate.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <deque>
+#include <optional>
+
+namespace hp {
+
+class ConnectionMemory;
+
+class Handpad : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Without memory nothing is remembered between runs (tests).
+    explicit Handpad(ConnectionMemory *memory = nullptr, QObject *parent = nullptr);
+    ~Handpad() override;
+
+    Connection &connection() { return *m_connection; }
+
+    // The screen mode of the last screen, as the key commands and entry checks read it.
+    int btnMode() const { return m_btnMode; }
+    // 1 while the coordinates panel shows the user-object list instead of its fields.
+    int user_object() const { return m_userObject; }
+    const std::array<int, SlotCount> &num() const { return m_num; }
+    QString fieldText(Field f) const { return m_texts[std::size_t(f)]; }
+    const QStringList &userObjects() const { return m_objects; }
+
+    // A report waits to be read (a refused entry, a lost port): keys are refused from every
+    // face until the face that shows it acknowledges it.
+    bool reportWaiting() const { return !m_reports.empty(); }
+    QString report() const { return m_reports.empty() ? QString() : m_reports.front(); }
+    void acknowledgeReport();
+    // Something the user must read, from any face.
+    void tell(const QString &text);
+
+    // ---- what a face passes on ----
+    // A key: a frame to the mount, or the entry's submission. False while a report waits.
+    bool press(HandKey key);
+    // A field's new text (typed, pasted): the field's rule runs on it.
+    void setFieldText(Field f, const QString &text);
+    // A face focused the field: it starts empty (the placeholder was only a hint).
+    void fieldFocused(Field f);
+    // A spinner button.
+    void spin(Field f, bool up);
+    // Tab from the focused field: the field to focus next, if the focused one's value passes
+    // (a report says why when it does not).
+    std::optional<Field> tab(std::optional<Field> focused);
+    // Reads a user-object file: its lines become the list, shown in place of the coordinates.
+    void importUserObjects(const QString &path);
+    // Takes the object line chosen from the list into the coordinate fields.
+    void takeUserObject(const QString &line);
+    void setListMode(bool on);
+    // A screen frame as from the mount (tests, and the port's own frames).
+    void receiveFrame(const ReceivedFrame &frame);
+
+signals:
+    // Every screen decoded, after the handpad took its mode.
+    void screenApplied(const hp::ScreenUpdate &update);
+    void fieldChanged(hp::Field f, const QString &text);
+    void listModeChanged(bool on);
+    void userObjectsChanged();
+    // A report to show; acknowledgeReport() when it has been read.
+    void reported(const QString &text);
+    // The user's opening failed, or the port went away: faces show it before the report.
+    void openFailed(const QString &reason);
+    void lost(const QString &text);
+
+private:
+    void write(const QByteArray &frame);
+    void submit();
+    void applyRule(Field f, const QString &text);
+
+    std::unique_ptr<Connection> m_connection;
+    int m_btnMode = 0;
+    int m_userObject = 0;
+    std::array<int, SlotCount> m_num{};
+    std::array<QString, FieldCount> m_texts;
+    QStringList m_objects;
+    std::deque<QString> m_reports;
+};
+
+} // namespace hp
