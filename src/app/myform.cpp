@@ -3,6 +3,7 @@
 #include "look/artwork.h"
 #include "look/theme.h"
 #include "look/fonts.h"
+#include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
 #include "app/settings.h"
@@ -166,12 +167,14 @@ void MyForm::buildWindow()
     buildStatusColumn();
     buildSetupAndAbout();
     buildHandpadView();
-    buildEntryPanels();
+    m_entry = new EntryPanels(m_core.get(), this);
+    connect(m_entry, &EntryPanels::openClicked, this, &MyForm::file_open);
+    connect(m_entry, &EntryPanels::importClicked, this, &MyForm::import_data);
 
     // Front to back as the window was drawn.
     for (QWidget *w : std::initializer_list<QWidget *>{
              lblAbout2, linkLabel1, lblAbout1, btnRefresh, btnInit, portBox, pnlTxtBox, panel1,
-             panel2, label1, pnlR3, btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
+             panel2, label1, m_entry->panel(EntryPanel::Coordinates), btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
              btnRight, btnUp, btnDown})
         w->raise();
 }
@@ -392,15 +395,12 @@ EntryPanel MyForm::panelOfMode(int btnMode)
 
 QFrame *MyForm::entryPanel(EntryPanel p) const
 {
-    switch (p) {
-    case EntryPanel::Coordinates: return pnlR3;
-    case EntryPanel::Catalogue4: return panel45;
-    case EntryPanel::Location: return panel24;
-    case EntryPanel::DateTime: return panel23;
-    case EntryPanel::Catalogue3: return panel44;
-    case EntryPanel::None: break;
-    }
-    return nullptr;
+    return m_entry->panel(p);
+}
+
+QLineEdit *MyForm::field(Field f) const
+{
+    return m_entry->field(f);
 }
 
 // ---- serial port ---------------------------------------------------------------------------
@@ -447,9 +447,9 @@ void MyForm::wireConnection()
     Connection *c = &m_core->connection();
     connect(m_core.get(), &Handpad::reported, this, &MyForm::showReport);
     connect(m_core.get(), &Handpad::screenApplied, this, &MyForm::applyScreen);
-    connect(m_core.get(), &Handpad::fieldChanged, this, &MyForm::showFieldText);
-    connect(m_core.get(), &Handpad::listModeChanged, this, &MyForm::showListMode);
-    connect(m_core.get(), &Handpad::userObjectsChanged, this, &MyForm::showUserObjects);
+    connect(m_core.get(), &Handpad::listModeChanged, this, [this](bool on) {
+        label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
+    });
     connect(c, &Connection::connecting, this, [this] {
         m_initCaption = btnInit->text();
         btnInit->setText(tr("Connecting..."));
@@ -590,8 +590,9 @@ void MyForm::placeEntryPanel(EntryPanel p)
 
 void MyForm::removeEntryPanels()
 {
-    for (QWidget *p : {pnlR3, panel23, panel24, panel44, panel45})
-        removePanel(p);
+    for (EntryPanel p : {EntryPanel::Coordinates, EntryPanel::DateTime, EntryPanel::Location,
+                         EntryPanel::Catalogue3, EntryPanel::Catalogue4})
+        removePanel(entryPanel(p));
 }
 
 // ---- screens -------------------------------------------------------------------------------
@@ -675,7 +676,7 @@ void MyForm::applyScreen(const ScreenUpdate &u)
         label14->adjustSize();
         placeEntryPanel(u.panel);
         if (u.panel == EntryPanel::Coordinates)
-            btnUserObject2->setVisible(m_core->user_object() == 1);
+            m_entry->secondUserObjectButton()->setVisible(m_core->user_object() == 1);
         focusFirstField(u.panel);
     }
 }
@@ -733,7 +734,7 @@ bool MyForm::handleWheel(QObject *watched, QWheelEvent *event)
         return false;
     // The object list scrolls as lists do, and so do the setup view's option rows. Judged by
     // where the wheel turns, since a wheel that a label ignores goes on to the view behind it.
-    if (w == listBox1 || listBox1->isAncestorOf(w))
+    if (QListWidget *list = m_entry->list(); w == list || list->isAncestorOf(w))
         return false;
     if (m_setupOptions->isVisible()
         && m_setupOptions->childAt(m_setupOptions->mapFromGlobal(event->globalPosition().toPoint())))

@@ -25,6 +25,7 @@ class QTextEdit;
 
 namespace hp {
 
+class EntryPanels;
 class LookOptions;
 class LinkOptionsRow;
 class Settings;
@@ -68,7 +69,7 @@ public:
     bool about() const { return m_about; }
     int user_object() const { return m_core->user_object(); }
     const std::array<int, SlotCount> &num() const { return m_core->num(); }
-    QLineEdit *field(Field f) const { return m_fields[std::size_t(f)]; }
+    QLineEdit *field(Field f) const;
     QFrame *entryPanel(EntryPanel p) const;
 
     // Setup view.
@@ -121,10 +122,8 @@ private:
     void buildStatusColumn();
     void buildHandpadView();
     void buildSetupAndAbout();
-    void buildEntryPanels();
     void buildLook();
     QSize freeScreenArea() const;
-    QFrame *buildFieldGroup(QFrame *panel, const FieldSpec &def);
 
     void applyScreen(const ScreenUpdate &update);
     void setSlewPicture(int direction);
@@ -142,9 +141,6 @@ private:
     void showHandpadControls();
 
     void fieldFocused(Field f, Qt::FocusReason reason);
-    void showFieldText(Field f, const QString &text);
-    void showListMode(bool on);
-    void showUserObjects();
 
     void fillPortBox();
     QString askUserObjectFile();
@@ -185,13 +181,7 @@ private:
     QLabel *lblTracking = nullptr, *lblSlewMode = nullptr, *lblTrackingSpeed = nullptr,
            *lblDidplayedCoordinates = nullptr;
     QLabel *pictureBox1 = nullptr;
-    QFrame *pnlR3 = nullptr, *panel45 = nullptr, *panel44 = nullptr, *panel23 = nullptr,
-           *panel24 = nullptr;
-    QListWidget *listBox1 = nullptr;
-    QPushButton *btnUserObject = nullptr, *btnUserObject2 = nullptr;
-    QLabel *label12 = nullptr, *label13 = nullptr;
-    std::array<QLineEdit *, FieldCount> m_fields{};
-    std::array<QFrame *, FieldCount> m_groups{};
+    EntryPanels *m_entry = nullptr; // the five entry panels and the user-object list
     QStringList portNameArray;
     QWidget *m_setupOptions = nullptr;
     LinkOptionsRow *m_linkOptions = nullptr;
