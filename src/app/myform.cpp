@@ -3,10 +3,12 @@
 #include "look/artwork.h"
 #include "look/theme.h"
 #include "look/fonts.h"
+#include "app/controls.h"
 #include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
 #include "app/settings.h"
+#include "app/windowkeys.h"
 #include "entry/fieldrules.h"
 #include "link/reconnectwatcher.h"
 
@@ -31,83 +33,11 @@ namespace hp {
 
 namespace {
 
-const QColor WindowGrey(60, 60, 59);
-const QColor ColumnGrey(25, 25, 25);
-const QColor BandGrey(35, 35, 35);
-const QColor AccentGreen(121, 151, 63);
-const QColor Info(255, 255, 225);
 constexpr qreal SetupRowPoints = 9;
-
-QString rgb(const QColor &c)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
 
 using Fonts::sans;
 using Fonts::sansBold;
-
-template <typename T>
-T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y,
-              const QFont &font, const QColor &colour)
-{
-    auto *l = named<QLabel>(parent, name);
-    l->setText(text);
-    l->setFont(font);
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(rgb(colour)));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QPushButton *textButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                        const QColor &textColour, qreal points, const char *art)
-{
-    auto *b = named<QPushButton>(parent, name);
-    b->setText(caption);
-    b->setGeometry(geometry);
-    b->setFont(sans(points));
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;border-image:url(:/%2);}"
-                                    "QPushButton:pressed{padding-top:2px;}")
-                         .arg(rgb(textColour), QLatin1String(art)));
-    return b;
-}
-
-QPushButton *arrowButton(QWidget *parent, const char *name, QRect geometry, const char *art)
-{
-    auto *b = named<QPushButton>(parent, name);
-    b->setGeometry(geometry);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:url(:/%1);}")
-                         .arg(QLatin1String(art)));
-    return b;
-}
-
-// A caption sized to its text, so the plate behind it centres on the text.
-void setCaption(QLabel *l, const QString &text)
-{
-    l->setText(text);
-    l->adjustSize();
-}
-
-// Placing a panel adds it behind all other controls; removing takes it off the window.
-void place(QWidget *w)
-{
-    w->lower();
-    w->show();
-}
-
-void removePanel(QWidget *w)
-{
-    w->hide();
-}
+using namespace controls;
 
 } // namespace
 
@@ -150,6 +80,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     linkLabel1->hide();
     m_setupOptions->hide();
 
+    m_keys = std::make_unique<WindowKeys>(this, m_core.get(), m_entry, portBox, m_setupOptions);
     qApp->installEventFilter(this);
     buildLook();
 }
@@ -681,79 +612,13 @@ void MyForm::applyScreen(const ScreenUpdate &u)
     }
 }
 
-// ---- keys ----------------------------------------------------------------------------------
-
-void MyForm::tabKey()
-{
-    std::optional<Field> focused;
-    if (QWidget *w = QApplication::focusWidget(); w && w->window() == this)
-        focused = fieldByControl(w->objectName());
-    if (const auto next = m_core->tab(focused))
-        field(*next)->setFocus(Qt::TabFocusReason);
-}
-
-bool MyForm::handleKey(QObject *watched, QKeyEvent *event)
-{
-    auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || w->window() != this)
-        return false;
-    const QWidget *focus = QApplication::focusWidget();
-    // The setup view's own options are ordinary boxes: what is typed there stays there.
-    if (inSetupOptions(focus))
-        return false;
-    // The location name and a typed port name take every letter.
-    const bool typingText = focus && (focus == field(Field::LocationName)
-                                      || focus == portBox || focus == portBox->lineEdit());
-    const Shortcut s = shortcutFor(event->key(), event->modifiers(), typingText);
-    switch (s.kind) {
-    case Shortcut::Press:
-        m_core->press(s.key);
-        return true;
-    case Shortcut::Tab:
-        tabKey();
-        return true;
-    case Shortcut::PassOn:
-        break;
-    }
-    // The four first fields keep the soft-key letters out however they are typed.
-    if (auto f = fieldByControl(w->objectName()); f && field(*f) == w && !event->text().isEmpty()
-        && keyFilterDiscards(*f, event->text().at(0)))
-        return true;
-    return false;
-}
-
-bool MyForm::inSetupOptions(const QWidget *w) const
-{
-    return w && (w == m_setupOptions || m_setupOptions->isAncestorOf(w));
-}
-
-bool MyForm::handleWheel(QObject *watched, QWheelEvent *event)
-{
-    auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || w->window() != this)
-        return false;
-    // The object list scrolls as lists do, and so do the setup view's option rows. Judged by
-    // where the wheel turns, since a wheel that a label ignores goes on to the view behind it.
-    if (QListWidget *list = m_entry->list(); w == list || list->isAncestorOf(w))
-        return false;
-    if (m_setupOptions->isVisible()
-        && m_setupOptions->childAt(m_setupOptions->mapFromGlobal(event->globalPosition().toPoint())))
-        return false;
-    const int delta = event->angleDelta().y();
-    if (delta > 0)
-        btnUp_Click();
-    else if (delta < 0)
-        btnDown_Click();
-    return true;
-}
-
 bool MyForm::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return handleKey(watched, static_cast<QKeyEvent *>(event));
+        return m_keys->key(watched, static_cast<QKeyEvent *>(event));
     case QEvent::Wheel:
-        return handleWheel(watched, static_cast<QWheelEvent *>(event));
+        return m_keys->wheel(watched, static_cast<QWheelEvent *>(event));
     case QEvent::FocusIn:
         if (auto *w = qobject_cast<QLineEdit *>(watched); w && w->window() == this)
             if (auto f = fieldByControl(w->objectName()); f && field(*f) == w)

@@ -26,6 +26,7 @@ class QTextEdit;
 namespace hp {
 
 class EntryPanels;
+class WindowKeys;
 class LookOptions;
 class LinkOptionsRow;
 class Settings;
@@ -128,10 +129,6 @@ private:
     void applyScreen(const ScreenUpdate &update);
     void setSlewPicture(int direction);
 
-    void tabKey();
-    bool handleKey(QObject *watched, class QKeyEvent *event);
-    bool handleWheel(QObject *watched, class QWheelEvent *event);
-    bool inSetupOptions(const QWidget *w) const;
 
     static EntryPanel panelOfMode(int btnMode);
     void placeEntryPanel(EntryPanel panel);
@@ -150,7 +147,6 @@ private:
     void message(const QString &text);
     void showReport(const QString &text);
 
-    std::unique_ptr<Handpad> m_core;
     bool m_about = false;
     bool m_dragging = false;
     int m_slewDirection = -1;
@@ -159,6 +155,7 @@ private:
     QPoint m_offset;
 
     Settings *m_settings = nullptr; // not owned
+    std::unique_ptr<Handpad> m_core;
 
     QTimer m_returnNote;
     QString m_captionBeforeNote;
@@ -182,6 +179,7 @@ private:
            *lblDidplayedCoordinates = nullptr;
     QLabel *pictureBox1 = nullptr;
     EntryPanels *m_entry = nullptr; // the five entry panels and the user-object list
+    std::unique_ptr<WindowKeys> m_keys;
     QStringList portNameArray;
     QWidget *m_setupOptions = nullptr;
     LinkOptionsRow *m_linkOptions = nullptr;
