@@ -1,17 +1,18 @@
 #include "app/myform.h"
 
-#include "look/artwork.h"
-#include "look/theme.h"
-#include "look/fonts.h"
 #include "app/controls.h"
 #include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
 #include "app/settings.h"
+#include "app/statuscolumn.h"
 #include "app/windowkeys.h"
-#include "entry/fieldrules.h"
 #include "link/reconnectwatcher.h"
+#include "look/artwork.h"
+#include "look/fonts.h"
+#include "look/theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,10 +20,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -95,7 +94,8 @@ MyForm::~MyForm()
 void MyForm::buildWindow()
 {
     buildTopStrip();
-    buildStatusColumn();
+    m_status = new StatusColumn(this);
+    panel2 = m_status->frame();
     buildSetupAndAbout();
     buildHandpadView();
     m_entry = new EntryPanels(m_core.get(), this);
@@ -133,59 +133,6 @@ void MyForm::buildTopStrip()
     connect(button3, &QPushButton::clicked, this, &MyForm::button3_Click);
 
     lblExitApp = label(panel1, "lblExitApp", QStringLiteral("X"), 740, 0, sans(13.8), AccentGreen);
-}
-
-void MyForm::buildStatusColumn()
-{
-    panel2 = named<QFrame>(this, "panel2");
-    panel2->setGeometry(1, 56, 153, 543);
-    panel2->setStyleSheet(QStringLiteral("QFrame#panel2{background:%1;}").arg(rgb(ColumnGrey)));
-
-    struct Band {
-        const char *panel;
-        QRect geometry;
-        QColor background;
-        const char *title;
-        QPoint titleAt;
-        QString titleText;
-        const char *value;
-        QPoint valueAt;
-        QString valueText;
-    };
-    const Band bands[] = {
-        {"panel3", {0, 0, 153, 54}, ColumnGrey, "label2", {6, 17}, tr("Status Indicators"),
-         nullptr, {}, {}},
-        {"panel4", {-3, 55, 155, 54}, BandGrey, "label3", {9, 2}, tr("Tracking Status "),
-         "lblTracking", {9, 27}, QStringLiteral("OFF")},
-        {"panel6", {1, 110, 152, 54}, ColumnGrey, "label6", {5, 2}, tr("Slew Mode"),
-         "lblSlewMode", {5, 28}, QStringLiteral("Speed")},
-        {"panel8", {-6, 163, 158, 54}, BandGrey, "label8", {12, 2}, tr("Tracking Speed"),
-         "lblTrackingSpeed", {12, 28}, QStringLiteral("Sidereal (Auto)")},
-        {"panel10", {0, 218, 153, 54}, ColumnGrey, "label11", {6, 4}, tr("Coordinates"),
-         "lblDidplayedCoordinates", {6, 27}, QStringLiteral("Telescope")},
-    };
-    for (const Band &b : bands) {
-        auto *band = named<QFrame>(panel2, b.panel);
-        band->setGeometry(b.geometry);
-        band->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;}")
-                                .arg(QLatin1String(b.panel), rgb(b.background)));
-        label(band, b.title, b.titleText, b.titleAt.x(), b.titleAt.y(), sansBold(10), Info);
-        if (b.value) {
-            QLabel *value = label(band, b.value, b.valueText, b.valueAt.x(), b.valueAt.y(),
-                                  sansBold(9), AccentGreen);
-            value->setMinimumWidth(140);
-        }
-    }
-    lblTracking = panel2->findChild<QLabel *>(QStringLiteral("lblTracking"));
-    lblSlewMode = panel2->findChild<QLabel *>(QStringLiteral("lblSlewMode"));
-    lblTrackingSpeed = panel2->findChild<QLabel *>(QStringLiteral("lblTrackingSpeed"));
-    lblDidplayedCoordinates = panel2->findChild<QLabel *>(QStringLiteral("lblDidplayedCoordinates"));
-
-    pictureBox1 = named<QLabel>(panel2, "pictureBox1");
-    pictureBox1->setGeometry(20, 323, 99, 107);
-    pictureBox1->setAlignment(Qt::AlignCenter);
-    setSlewPicture(0);
-    label(panel2, "label15", tr("Manual Slew Indicators"), 9, 464, sansBold(8), Info);
 }
 
 void MyForm::buildHandpadView()
@@ -528,20 +475,6 @@ void MyForm::removeEntryPanels()
 
 // ---- screens -------------------------------------------------------------------------------
 
-void MyForm::setSlewPicture(int direction)
-{
-    static const char *const names[] = {"nutral-removebg", "up2", "down2", "right2", "left2"};
-    if (direction < 0 || direction > 4 || direction == m_slewDirection)
-        return;
-    // At the box's size, whatever the scale (Artwork draws each picture once per size).
-    const QString name = QLatin1String(names[direction]);
-    m_slewDirection = direction;
-    pictureBox1->setProperty("artwork", name);
-    pictureBox1->setPixmap(Artwork::pixmap(name, pictureBox1->size()));
-    pictureBox1->setProperty("slewDirection", direction);
-    pictureBox1->update();
-}
-
 void MyForm::highlight(int i, int b, bool c)
 {
     QTextCursor cursor(richTxtRx->document());
@@ -572,16 +505,7 @@ void MyForm::applyScreen(const ScreenUpdate &u)
     for (const LineFormat &f : u.formats)
         highlight(f.from, f.to, f.highlighted);
 
-    if (u.coordinates)
-        lblDidplayedCoordinates->setText(*u.coordinates);
-    if (u.trackingSpeed)
-        lblTrackingSpeed->setText(*u.trackingSpeed);
-    if (u.tracking)
-        lblTracking->setText(*u.tracking);
-    if (u.slewMode)
-        lblSlewMode->setText(*u.slewMode);
-    if (u.slewDirection)
-        setSlewPicture(*u.slewDirection);
+    m_status->show(u);
     if (!u.complete)
         return;
 

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/handpad.h"
-#include "look/scaler.h"
-#include "entry/fields.h"
-#include "keys/keycommands.h"
 #include "link/portlist.h"
-#include "screen/screenupdate.h"
+#include "look/scaler.h"
 
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -19,13 +15,13 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTextEdit;
 
 namespace hp {
 
 class EntryPanels;
+class StatusColumn;
 class WindowKeys;
 class LookOptions;
 class LinkOptionsRow;
@@ -120,14 +116,12 @@ protected:
 private:
     void buildWindow();
     void buildTopStrip();
-    void buildStatusColumn();
     void buildHandpadView();
     void buildSetupAndAbout();
     void buildLook();
     QSize freeScreenArea() const;
 
     void applyScreen(const ScreenUpdate &update);
-    void setSlewPicture(int direction);
 
 
     static EntryPanel panelOfMode(int btnMode);
@@ -149,7 +143,6 @@ private:
 
     bool m_about = false;
     bool m_dragging = false;
-    int m_slewDirection = -1;
     QString m_displayText; // as last written, for skipping repeats
 
     QPoint m_offset;
@@ -175,9 +168,7 @@ private:
     QComboBox *portBox = nullptr;
     QPushButton *btnInit = nullptr, *btnRefresh = nullptr;
     QLabel *lblAbout1 = nullptr, *linkLabel1 = nullptr, *lblAbout2 = nullptr;
-    QLabel *lblTracking = nullptr, *lblSlewMode = nullptr, *lblTrackingSpeed = nullptr,
-           *lblDidplayedCoordinates = nullptr;
-    QLabel *pictureBox1 = nullptr;
+    StatusColumn *m_status = nullptr; // the indicators and the slew picture
     EntryPanels *m_entry = nullptr; // the five entry panels and the user-object list
     std::unique_ptr<WindowKeys> m_keys;
     QStringList portNameArray;
