@@ -1,3 +1,4 @@
+// src/app: the program's start (main, command line, settings) and the window, a face of the handpad.
 #pragma once
 
 #include "core/handpad.h"

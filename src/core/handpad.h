@@ -1,3 +1,4 @@
+// src/core: the handpad without widgets, which every face shows: line, screen, fields, keys.
 #pragma once
 
 // The handpad without widgets: the line, the screen the mount last sent, the entry fields and

@@ -1,3 +1,4 @@
+// src/entry: the entry fields, their rules and spinners, the Tab ring and the data frames sent.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// src/keys: the handpad's keys, the frame each sends in each screen mode, and the keyboard's.
 #pragma once
 
 #include <QByteArray>

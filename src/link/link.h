@@ -1,3 +1,4 @@
+// src/link: the line to the mount: frames and their envelope, the receiver, serial and TCP links.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// src/look: the window's look: night vision, the scaler, the fonts and the artwork.
 #pragma once
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// src/screen: what a screen frame from the mount means: the display character map and decoders.
 #pragma once
 
 #include "link/framereceiver.h"

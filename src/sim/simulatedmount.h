@@ -1,3 +1,4 @@
+// src/sim: the simulated mount: a controller of our own on a pseudo-terminal or loopback port.
 #pragma once
 
 #include "link/pty.h"

@@ -1,3 +1,4 @@
+// src/userobjects: the user's own objects: reading the CSV file and the object line format.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// src/web: the web face of the handpad: the page, its socket, who may use it, the server's bounds.
 #pragma once
 
 #include "keys/keycommands.h"
