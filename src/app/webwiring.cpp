@@ -21,10 +21,8 @@ namespace hp {
 
 void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
 {
-    // The page is a face of the same handpad as the window: its keys go to it directly.
-    Handpad &handpad = form.handpad();
-    web.keyHandler = [&handpad](HandKey key) { return handpad.press(key); };
-    QObject::connect(&handpad, &Handpad::screenApplied, &web, &WebHandpad::applyScreen);
+    // The page is a face of the same handpad as the window.
+    web.attach(form.handpad());
     QObject::connect(&web, &WebHandpad::messageDropped, &form, [&form](const QString &reason) {
         form.connection().trace().event(QStringLiteral("web handpad: dropped %1").arg(reason));
     });

@@ -1,5 +1,6 @@
 #include "web/webhandpad.h"
 
+#include "core/handpad.h"
 #include "web/connectionguard.h"
 #include "web/pageserver.h"
 
@@ -97,6 +98,12 @@ QStringList WebHandpad::pageUrls() const
     for (const QHostAddress &a : hosts)
         urls << QStringLiteral("http://%1:%2/").arg(urlHost(a)).arg(m_address.port);
     return urls;
+}
+
+void WebHandpad::attach(Handpad &handpad)
+{
+    keyHandler = [&handpad](HandKey key) { return handpad.press(key); };
+    connect(&handpad, &Handpad::screenApplied, this, &WebHandpad::applyScreen);
 }
 
 void WebHandpad::setTimeouts(int requestMs, int helloMs)

@@ -21,6 +21,7 @@ class QWebSocket;
 namespace hp {
 
 class ConnectionGuard;
+class Handpad;
 class PageServer;
 
 // The web handpad: one page and one WebSocket that mirror the handpad view in a browser and
@@ -53,11 +54,14 @@ public:
     // Addresses a browser can open: for an any-address, each address of this computer.
     QStringList pageUrls() const;
 
-    // Carries out one key from a page; false when the window cannot take it now (the page is
-    // told). Keys from every admitted page come here one at a time, in arrival order.
+    // The page as a face of this handpad: its screens shown, the pages' keys pressed on it.
+    void attach(Handpad &handpad);
+    // Carries out one key from a page; false when the handpad cannot take it now (a report
+    // waits: the page is told). Keys from every admitted page come here one at a time, in
+    // arrival order. attach() sets it; tests may set their own.
     std::function<bool(HandKey)> keyHandler;
 
-    // Every screen the window applies.
+    // Every screen the handpad decodes.
     void applyScreen(const ScreenUpdate &update);
     void setNight(bool on);
     const WebState &state() const { return m_state; }
