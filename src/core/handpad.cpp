@@ -57,6 +57,7 @@ void Handpad::receiveFrame(const ReceivedFrame &frame)
     if (!update)
         return;
     m_btnMode = update->btnMode;
+    m_screen.apply(*update);
     emit screenApplied(*update);
 }
 

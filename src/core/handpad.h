@@ -5,6 +5,7 @@
 // their slots, the keys, the submissions and the user objects. Faces (the window, the web page)
 // show what it reports and pass on what the user does; it knows none of them.
 #include "core/connection.h"
+#include "core/screenstate.h"
 #include "entry/fields.h"
 #include "keys/keycommands.h"
 #include "screen/screenupdate.h"
@@ -33,6 +34,9 @@ public:
 
     // The screen mode of the last screen, as the key commands and entry checks read it.
     int btnMode() const { return m_btnMode; }
+    // What the screens so far put on the handpad view: display, soft keys, entry panel,
+    // indicators.
+    const ScreenState &screen() const { return m_screen; }
     // 1 while the coordinates panel shows the user-object list instead of its fields.
     int user_object() const { return m_userObject; }
     const std::array<int, SlotCount> &num() const { return m_num; }
@@ -86,6 +90,7 @@ private:
 
     std::unique_ptr<Connection> m_connection;
     int m_btnMode = 0;
+    ScreenState m_screen;
     int m_userObject = 0;
     std::array<int, SlotCount> m_num{};
     std::array<QString, FieldCount> m_texts;

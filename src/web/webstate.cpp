@@ -2,71 +2,7 @@
 
 #include <QJsonArray>
 
-#include <algorithm>
-
 namespace hp {
-
-void WebState::apply(const ScreenUpdate &u)
-{
-    m_btnMode = u.btnMode;
-    if (u.displayText) {
-        // "\r\n" is one position in the window's display, as "\n" is here.
-        m_text = *u.displayText;
-        m_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        m_marks.assign(std::size_t(m_text.size()), false);
-    }
-    const int end = int(m_marks.size());
-    for (const LineFormat &f : u.formats) {
-        const int from = std::clamp(f.from, 0, end);
-        const int to = std::clamp(f.to, from, end);
-        std::fill(m_marks.begin() + from, m_marks.begin() + to, f.highlighted);
-    }
-    if (u.coordinates)
-        m_coordinates = *u.coordinates;
-    if (u.trackingSpeed)
-        m_trackingSpeed = *u.trackingSpeed;
-    if (u.tracking)
-        m_tracking = *u.tracking;
-    if (u.slewMode)
-        m_slewMode = *u.slewMode;
-    if (u.slewDirection && *u.slewDirection >= 0 && *u.slewDirection <= 4)
-        m_slewDirection = *u.slewDirection;
-    if (!u.complete)
-        return;
-
-    for (std::size_t k = 0; k < 3; ++k)
-        if (u.captions[k])
-            m_softKeys[k].caption = *u.captions[k];
-    if (u.select1 == Select1Visibility::Hide)
-        m_softKeys[0].visible = false;
-    else if (u.select1 == Select1Visibility::ShowUnlessAbout)
-        m_softKeys[0].visible = true;
-    if (u.showSoftKeysUnlessAbout)
-        for (SoftKey &k : m_softKeys)
-            k.visible = true;
-    if (u.clearsPanels || u.showSoftKeysUnlessAbout)
-        m_entryTitle.clear();
-    if (u.panel != EntryPanel::None)
-        m_entryTitle = u.entryTitle;
-}
-
-std::vector<std::pair<int, int>> WebState::highlighted() const
-{
-    std::vector<std::pair<int, int>> ranges;
-    const int n = int(m_marks.size());
-    for (int i = 0; i < n;) {
-        if (!m_marks[std::size_t(i)]) {
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j < n && m_marks[std::size_t(j)])
-            ++j;
-        ranges.emplace_back(i, j);
-        i = j;
-    }
-    return ranges;
-}
 
 QJsonObject WebState::toJson() const
 {
@@ -77,20 +13,20 @@ QJsonObject WebState::toJson() const
     static const char *const softKeyIds[] = {"btnSelect1", "btnSelect2", "btnSelect3"};
     for (std::size_t k = 0; k < 3; ++k)
         keys[QLatin1String(softKeyIds[k])] =
-            QJsonObject{{QStringLiteral("text"), m_softKeys[k].caption},
-                        {QStringLiteral("visible"), m_softKeys[k].visible}};
+            QJsonObject{{QStringLiteral("text"), softKey(int(k)).caption},
+                        {QStringLiteral("visible"), softKey(int(k)).visible}};
     return QJsonObject{
         {QStringLiteral("type"), QStringLiteral("state")},
         {QStringLiteral("richTxtRx"),
-         QJsonObject{{QStringLiteral("text"), m_text}, {QStringLiteral("marks"), marks}}},
+         QJsonObject{{QStringLiteral("text"), displayText()}, {QStringLiteral("marks"), marks}}},
         {QStringLiteral("keys"), keys},
-        {QStringLiteral("lblTracking"), m_tracking},
-        {QStringLiteral("lblSlewMode"), m_slewMode},
-        {QStringLiteral("lblTrackingSpeed"), m_trackingSpeed},
-        {QStringLiteral("lblDidplayedCoordinates"), m_coordinates},
-        {QStringLiteral("slewDirection"), m_slewDirection},
-        {QStringLiteral("label14"), m_entryTitle},
-        {QStringLiteral("btnMode"), m_btnMode},
+        {QStringLiteral("lblTracking"), tracking()},
+        {QStringLiteral("lblSlewMode"), slewMode()},
+        {QStringLiteral("lblTrackingSpeed"), trackingSpeed()},
+        {QStringLiteral("lblDidplayedCoordinates"), coordinates()},
+        {QStringLiteral("slewDirection"), slewDirection()},
+        {QStringLiteral("label14"), entryTitle()},
+        {QStringLiteral("btnMode"), btnMode()},
         {QStringLiteral("night"), m_night},
     };
 }

@@ -115,6 +115,8 @@ private slots:
         QCOMPARE(fx.nothingWritten(), QByteArray());
         fx.handpad.acknowledgeReport();
         QVERIFY(!fx.handpad.reportWaiting());
+        QCOMPARE(fx.handpad.screen().displayText().section('\n', 0, 0).trimmed(), QStringLiteral("a"));
+        QCOMPARE(fx.handpad.screen().highlighted().size(), std::size_t(1));
         QVERIFY(fx.handpad.press(HandKey::Up));
         QCOMPARE(fx.written(4), raw({250, 65, 113, 251}));
     }
@@ -127,6 +129,7 @@ private slots:
         QVERIFY(fx.start());
         fx.screen(entry('8'));
         QCOMPARE(fx.handpad.btnMode(), 8);
+        QCOMPARE(fx.handpad.screen().entryPanel(), EntryPanel::DateTime);
         QSignalSpy changed(&fx.handpad, &Handpad::fieldChanged);
         const int yearSlot = fieldSpec(Field::Year).slot;
 
