@@ -2,7 +2,7 @@
 
 #include "look/fonts.h"
 #include "app/settings.h"
-#include "web/webhandpad.h"
+#include "core/pageservice.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ const QString RowStyle = QStringLiteral(
 
 } // namespace
 
-WebHandpadRow::WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *parent)
+WebHandpadRow::WebHandpadRow(PageService *web, Settings *settings, QWidget *parent)
     : QWidget(parent), m_web(web), m_settings(settings)
 {
     setObjectName(QStringLiteral("webHandpadRow"));
@@ -62,22 +62,17 @@ WebHandpadRow::WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *paren
     rows->addWidget(m_status);
 
     QString address = m_settings ? m_settings->serveAddress() : QString();
-    if (m_web->isServing()) {
-        const ServeAddress a = m_web->address();
-        const bool v6 = a.host.protocol() == QAbstractSocket::IPv6Protocol;
-        address = a.host == QHostAddress(QHostAddress::LocalHost)
-                      ? QString::number(a.port)
-                      : QString::fromLatin1(v6 ? "[%1]:%2" : "%1:%2").arg(a.host.toString()).arg(a.port);
-    }
-    m_address->setText(address.isEmpty() ? QString::number(WebHandpad::DefaultPort) : address);
+    if (m_web->isServing())
+        address = m_web->addressText();
+    m_address->setText(address.isEmpty() ? QString::number(PageService::DefaultPort) : address);
     m_switch->setChecked(m_web->isServing());
 
     connect(m_switch, &QCheckBox::toggled, this, &WebHandpadRow::switched);
     connect(m_address, &QLineEdit::editingFinished, this, &WebHandpadRow::addressEdited);
-    connect(m_web, &WebHandpad::servingChanged, this, &WebHandpadRow::refresh);
-    connect(m_web, &WebHandpad::wrongCode, this, &WebHandpadRow::refresh);
-    connect(m_web, &WebHandpad::codeChanged, this, &WebHandpadRow::refresh);
-    connect(m_newCode, &QPushButton::clicked, m_web, &WebHandpad::renewCode);
+    connect(m_web, &PageService::servingChanged, this, &WebHandpadRow::refresh);
+    connect(m_web, &PageService::wrongCode, this, &WebHandpadRow::refresh);
+    connect(m_web, &PageService::codeChanged, this, &WebHandpadRow::refresh);
+    connect(m_newCode, &QPushButton::clicked, m_web, &PageService::renewCode);
     refresh();
 }
 
@@ -87,8 +82,7 @@ bool WebHandpadRow::start(const QString &address)
         m_address->setText(address);
     m_error.clear();
     QString error;
-    const auto parsed = parseServeAddress(m_address->text(), &error);
-    if (!parsed || !m_web->start(*parsed, &error))
+    if (!m_web->startAt(m_address->text(), &error))
         m_error = error;
     const QSignalBlocker quiet(m_switch);
     m_switch->setChecked(m_web->isServing());
@@ -115,10 +109,7 @@ void WebHandpadRow::addressEdited()
 {
     if (m_settings)
         m_settings->setServeAddress(m_address->text().trimmed());
-    const ServeAddress now = m_web->address();
-    QString ignored;
-    const auto wanted = parseServeAddress(m_address->text(), &ignored);
-    if (m_switch->isChecked() && (!wanted || wanted->host != now.host || wanted->port != now.port))
+    if (m_switch->isChecked() && !m_web->servesAt(m_address->text()))
         start();
 }
 

@@ -10,7 +10,7 @@ class QPushButton;
 namespace hp {
 
 class Settings;
-class WebHandpad;
+class PageService;
 
 // The setup view's row for the web handpad: a switch, the address to listen on, and what to
 // open on the phone with the access code, how many wrong codes were tried, and a button for a new
@@ -21,7 +21,7 @@ class WebHandpadRow : public QWidget
     Q_OBJECT
 
 public:
-    WebHandpadRow(WebHandpad *web, Settings *settings, QWidget *parent = nullptr);
+    WebHandpadRow(PageService *web, Settings *settings, QWidget *parent = nullptr);
 
     // Starts serving on the address given (put in the box) or else the one in the box; false,
     // with the reason shown in the row and in problem(), on failure.
@@ -33,7 +33,7 @@ private:
     void addressEdited();
     void refresh();
 
-    WebHandpad *m_web;          // not owned
+    PageService *m_web;          // not owned
     Settings *m_settings;       // not owned; may be null
     QCheckBox *m_switch = nullptr;
     QLineEdit *m_address = nullptr;

@@ -32,7 +32,7 @@ QString urlHost(const QHostAddress &a)
 } // namespace
 
 WebHandpad::WebHandpad(const QString &code, QObject *parent)
-    : QObject(parent), m_access(code), m_requestTimeoutMs(ConnectionGuard::RequestTimeoutMs)
+    : PageService(parent), m_access(code), m_requestTimeoutMs(ConnectionGuard::RequestTimeoutMs)
 {
     m_clock.start();
 }
@@ -63,6 +63,30 @@ bool WebHandpad::start(const ServeAddress &address, QString *error)
     m_server = std::move(server);
     emit servingChanged(true);
     return true;
+}
+
+bool WebHandpad::startAt(const QString &address, QString *error)
+{
+    const auto parsed = parseServeAddress(address, error);
+    return parsed && start(*parsed, error);
+}
+
+QString WebHandpad::addressText() const
+{
+    if (!isServing())
+        return {};
+    const ServeAddress &a = m_address;
+    if (a.host == QHostAddress(QHostAddress::LocalHost))
+        return QString::number(a.port);
+    const bool v6 = a.host.protocol() == QAbstractSocket::IPv6Protocol;
+    return QString::fromLatin1(v6 ? "[%1]:%2" : "%1:%2").arg(a.host.toString()).arg(a.port);
+}
+
+bool WebHandpad::servesAt(const QString &address) const
+{
+    QString ignored;
+    const auto wanted = parseServeAddress(address, &ignored);
+    return isServing() && wanted && wanted->host == m_address.host && wanted->port == m_address.port;
 }
 
 void WebHandpad::stop()

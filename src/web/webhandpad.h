@@ -1,6 +1,7 @@
 // src/web: the web face of the handpad: the page, its socket, who may use it, the server's bounds.
 #pragma once
 
+#include "core/pageservice.h"
 #include "keys/keycommands.h"
 #include "web/keyratelimit.h"
 #include "screen/screenupdate.h"
@@ -28,12 +29,11 @@ class PageServer;
 // take its keys. Pages in, screens out; the window (or main) feeds it screens and carries out
 // its keys. Off until start(); only pages that gave the access code (or its token) see or press
 // anything.
-class WebHandpad : public QObject
+class WebHandpad : public PageService
 {
     Q_OBJECT
 
 public:
-    static constexpr quint16 DefaultPort = 8080;
     static constexpr qint64 MaxMessageBytes = 4096;
     static constexpr int HelloTimeoutMs = 10000; // a socket that gives no code is dropped
     // A page with this much not yet sent to it skips states until it drains; then it gets the
@@ -46,13 +46,16 @@ public:
 
     // False, with the reason in words, when the address cannot be listened on.
     bool start(const ServeAddress &address, QString *error);
-    void stop();
-    bool isServing() const { return m_server != nullptr; }
+    bool startAt(const QString &address, QString *error) override;
+    void stop() override;
+    bool isServing() const override { return m_server != nullptr; }
     // The address listened on, with the port the system chose for port 0.
     ServeAddress address() const { return m_address; }
-    QString code() const { return m_access.code(); }
+    QString addressText() const override;
+    bool servesAt(const QString &address) const override;
+    QString code() const override { return m_access.code(); }
     // Addresses a browser can open: for an any-address, each address of this computer.
-    QStringList pageUrls() const;
+    QStringList pageUrls() const override;
 
     // The page as a face of this handpad: its screens shown, the pages' keys pressed on it.
     void attach(Handpad &handpad);
@@ -69,13 +72,13 @@ public:
     int pageCount() const;
     qsizetype droppedMessages() const { return m_dropped; }
     // Wrong access codes looked at since the start, from all addresses.
-    int wrongCodes() const { return m_access.wrongTries(); }
+    int wrongCodes() const override { return m_access.wrongTries(); }
     // Keys refused because pages sent more than KeyRateLimit allows.
     qsizetype keysRefused() const { return m_keysRefused; }
 
     // A new access code: the old one and every token admitted with it stop working, and the
     // pages admitted with them are sent back to the code prompt.
-    void renewCode();
+    void renewCode() override;
 
     // Shorter time limits (tests); from the next start().
     void setTimeouts(int requestMs, int helloMs);
@@ -87,10 +90,6 @@ public:
 signals:
     // A message from a page was dropped: why, never what it held (it may hold a code).
     void messageDropped(const QString &reason);
-    // A wrong access code from this address (never the code itself).
-    void wrongCode(const QHostAddress &from);
-    void codeChanged();
-    void servingChanged(bool serving);
 
 private:
     struct Page {

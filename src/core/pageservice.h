@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QStringList>
+
+namespace hp {
+
+// A face that serves the handpad to other devices (the web page), as the window's setup view
+// switches and watches it without knowing how it is served.
+class PageService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DefaultPort = 8080;
+
+    using QObject::QObject;
+
+    // Serves on "PORT" (this computer only), "HOST:PORT" or "[IPv6]:PORT"; false with the
+    // reason in words.
+    virtual bool startAt(const QString &address, QString *error) = 0;
+    virtual void stop() = 0;
+    virtual bool isServing() const = 0;
+    // The address served on as the user would type it ("PORT" on loopback); empty when off.
+    virtual QString addressText() const = 0;
+    // True when serving on the address the text names.
+    virtual bool servesAt(const QString &address) const = 0;
+    // Addresses a browser can open.
+    virtual QStringList pageUrls() const = 0;
+    virtual QString code() const = 0;
+    // Wrong access codes looked at since the start, from all addresses.
+    virtual int wrongCodes() const = 0;
+    // A new access code: the old one and everything admitted with it stop working.
+    virtual void renewCode() = 0;
+
+signals:
+    void servingChanged(bool serving);
+    void codeChanged();
+    // A wrong access code from this address (never the code itself).
+    void wrongCode(const QHostAddress &from);
+};
+
+} // namespace hp
