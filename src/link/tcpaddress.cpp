@@ -95,7 +95,8 @@ std::optional<TcpAddress> parseHostPort(const QString &text, bool hostOptional, 
     const uint port = number ? portText.toUInt(&number) : 0;
     const uint lowest = hostOptional ? 0 : 1;
     if (!number || port < lowest || port > 65535) {
-        fail(error, tr("\"%1\" is not a port number (%2 to 65535).").arg(portText).arg(lowest));
+        fail(error, tr("\"%1\" is not a port number (%2 to 65535).")
+                        .arg(portText, QString::number(lowest)));
         return std::nullopt;
     }
     address.port = quint16(port);
@@ -118,9 +119,10 @@ std::optional<TcpAddress> parseTcpName(const QString &name, QString *error)
 QString tcpName(const QString &host, quint16 port)
 {
     const bool v6 = host.contains(QLatin1Char(':'));
+    // One pass: a host with a scope such as "%1" must not take the port's place.
     return QStringLiteral("tcp://%1%2%3:%4")
-        .arg(v6 ? QStringLiteral("[") : QString(), host, v6 ? QStringLiteral("]") : QString())
-        .arg(port);
+        .arg(v6 ? QStringLiteral("[") : QString(), host, v6 ? QStringLiteral("]") : QString(),
+             QString::number(port));
 }
 
 } // namespace hp

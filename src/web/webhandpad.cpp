@@ -120,7 +120,7 @@ QStringList WebHandpad::pageUrls() const
     }
     QStringList urls;
     for (const QHostAddress &a : hosts)
-        urls << QStringLiteral("http://%1:%2/").arg(urlHost(a)).arg(m_address.port);
+        urls << QStringLiteral("http://%1:%2/").arg(urlHost(a), QString::number(m_address.port));
     return urls;
 }
 

@@ -37,6 +37,7 @@ private slots:
         QTest::newRow("IPv6 loopback") << "tcp://[::1]:65535" << "::1" << 65535 << "";
         QTest::newRow("IPv6 unbracketed") << "tcp://fe80::1:4001" << "" << 0 << "goes in brackets";
         QTest::newRow("no port") << "tcp://bridge" << "" << 0 << "port is missing";
+        QTest::newRow("IPv6 scope like a placeholder") << "tcp://[e8::%1]:1" << "e8::%1" << 1 << "";
         QTest::newRow("empty port") << "tcp://bridge:" << "" << 0 << "not a port number";
         QTest::newRow("port 0") << "tcp://bridge:0" << "" << 0 << "not a port number (1 to 65535)";
         QTest::newRow("port too big") << "tcp://bridge:65536" << "" << 0 << "not a port number";
