@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(s.fx.nothingWritten(), QByteArray());
     }
 
-    // The spec's own controls keep the whole-window rule right beside the options.
+    // The handpad's own controls keep the whole-window rule right beside the options.
     void portBoxAndViewsKeepTheKeys()
     {
         SetupFixture s;
