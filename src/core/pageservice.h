@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -26,19 +28,38 @@ public:
     virtual QString addressText() const = 0;
     // True when serving on the address the text names.
     virtual bool servesAt(const QString &address) const = 0;
-    // Addresses a browser can open.
+    // Addresses a browser can open: for an any-address, each of this computer's addresses (the
+    // ones a phone can reach first) and its host name with ".local".
     virtual QStringList pageUrls() const = 0;
+    // A page address that brings the access code along (for a QR code): the page takes the code
+    // once and drops it from the address bar.
+    QString urlWithCode(const QString &pageUrl) const
+    {
+        return pageUrl + QStringLiteral("?code=") + code();
+    }
     virtual QString code() const = 0;
     // Wrong access codes looked at since the start, from all addresses.
     virtual int wrongCodes() const = 0;
     // A new access code: the old one and everything admitted with it stop working.
     virtual void renewCode() = 0;
 
+    // A page that gave the code (or its token) and is connected now.
+    struct ConnectedPage {
+        QHostAddress address;
+        QDateTime since; // when it was admitted, local time
+    };
+    virtual QList<ConnectedPage> pages() const = 0;
+    // Sends every connected page away and revokes every token: they need the code again (which
+    // stays the same).
+    virtual void sendPagesAway() = 0;
+
 signals:
     void servingChanged(bool serving);
     void codeChanged();
     // A wrong access code from this address (never the code itself).
     void wrongCode(const QHostAddress &from);
+    // A page was admitted or went away.
+    void pagesChanged();
 };
 
 } // namespace hp

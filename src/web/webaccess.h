@@ -57,6 +57,8 @@ public:
 
     // A new random code; the old one and every token admitted with it stop working.
     void renew();
+    // Every token stops working; the code stays.
+    void revokeTokens() { m_tokens.clear(); }
 
 private:
     struct Guesser {

@@ -4,6 +4,7 @@
 #include "web/connectionguard.h"
 #include "web/pageserver.h"
 
+#include <QHostInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
@@ -99,9 +100,12 @@ void WebHandpad::stop()
         p.socket->abort();
         p.socket.release()->deleteLater();
     }
+    const bool hadPages = pageCount() > 0;
     m_pages.clear();
     m_guard = nullptr;
     m_server.reset();
+    if (hadPages)
+        emit pagesChanged();
     emit servingChanged(false);
 }
 
@@ -121,6 +125,13 @@ QStringList WebHandpad::pageUrls() const
     QStringList urls;
     for (const QHostAddress &a : hosts)
         urls << QStringLiteral("http://%1:%2/").arg(urlHost(a), QString::number(m_address.port));
+    // Where the system answers mDNS (most small mount computers do), the name outlives a new
+    // address from the router. After the addresses: a phone that cannot resolve it still has them.
+    const QString host = QHostInfo::localHostName();
+    if (hosts.size() > 1 && !host.isEmpty() && host != QLatin1String("localhost"))
+        urls.insert(urls.size() - 1, QStringLiteral("http://%1.local:%2/")
+                                         .arg(host.section(QLatin1Char('.'), 0, 0))
+                                         .arg(m_address.port));
     return urls;
 }
 
@@ -182,7 +193,7 @@ void WebHandpad::takeSockets()
         });
         if (m_guard)
             m_guard->upgraded(s->peerAddress(), s->peerPort());
-        m_pages.push_back({std::move(socket), false});
+        m_pages.push_back(Page{std::move(socket)});
     }
 }
 
@@ -215,9 +226,12 @@ void WebHandpad::forget(QWebSocket *socket)
                                  [socket](const Page &p) { return p.socket.get() == socket; });
     if (it == m_pages.end())
         return;
+    const bool admitted = it->admitted;
     it->socket->disconnect(this);
     it->socket.release()->deleteLater();
     m_pages.erase(it);
+    if (admitted)
+        emit pagesChanged();
 }
 
 void WebHandpad::onText(QWebSocket *socket, const QString &text)
@@ -253,7 +267,7 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
                         {QStringLiteral("reason"), QStringLiteral("token")}});
             return;
         }
-        page.admitted = true;
+        admit(page);
         send(page, {{QStringLiteral("type"), QStringLiteral("welcome")}});
     } else if (code.isString()) {
         const QHostAddress from = page.socket->peerAddress();
@@ -268,7 +282,7 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
                         {QStringLiteral("waitMs"), r.waitMs}});
             return;
         }
-        page.admitted = true;
+        admit(page);
         send(page, {{QStringLiteral("type"), QStringLiteral("welcome")},
                     {QStringLiteral("token"), r.token}});
     } else {
@@ -307,15 +321,46 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
 void WebHandpad::renewCode()
 {
     m_access.renew();
+    sendAway(QStringLiteral("newCode"));
+    emit codeChanged();
+}
+
+void WebHandpad::sendPagesAway()
+{
+    m_access.revokeTokens();
+    sendAway(QStringLiteral("sentAway"));
+}
+
+void WebHandpad::sendAway(const QString &reason)
+{
+    bool any = false;
     for (Page &p : m_pages) {
         if (!p.admitted)
             continue;
         p.admitted = false;
+        any = true;
         send(p, {{QStringLiteral("type"), QStringLiteral("refused")},
-                 {QStringLiteral("reason"), QStringLiteral("newCode")}});
+                 {QStringLiteral("reason"), reason}});
         p.socket->close(QWebSocketProtocol::CloseCodeNormal);
     }
-    emit codeChanged();
+    if (any)
+        emit pagesChanged();
+}
+
+void WebHandpad::admit(Page &page)
+{
+    page.admitted = true;
+    page.since = QDateTime::currentDateTime();
+    emit pagesChanged();
+}
+
+QList<PageService::ConnectedPage> WebHandpad::pages() const
+{
+    QList<ConnectedPage> list;
+    for (const Page &p : m_pages)
+        if (p.admitted)
+            list.append({p.socket->peerAddress(), p.since});
+    return list;
 }
 
 void WebHandpad::drop(Page &page, const QString &reason, bool close)

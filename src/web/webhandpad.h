@@ -79,6 +79,8 @@ public:
     // A new access code: the old one and every token admitted with it stop working, and the
     // pages admitted with them are sent back to the code prompt.
     void renewCode() override;
+    QList<ConnectedPage> pages() const override;
+    void sendPagesAway() override;
 
     // Shorter time limits (tests); from the next start().
     void setTimeouts(int requestMs, int helloMs);
@@ -96,6 +98,7 @@ private:
         std::unique_ptr<QWebSocket> socket;
         bool admitted = false;
         bool behind = false; // skipped a state
+        QDateTime since;     // admitted at
     };
 
     void takeSockets();
@@ -108,6 +111,9 @@ private:
     void send(Page &page, const QJsonObject &message);
     void broadcastState();
     void forget(QWebSocket *socket);
+    void admit(Page &page);
+    // Admitted pages back to the code prompt, told why.
+    void sendAway(const QString &reason);
     Page *pageOf(QWebSocket *socket);
 
     WebAccess m_access;
