@@ -193,7 +193,9 @@ void WebHandpad::takeSockets()
         });
         if (m_guard)
             m_guard->upgraded(s->peerAddress(), s->peerPort());
-        m_pages.push_back(Page{std::move(socket)});
+        Page page;
+        page.socket = std::move(socket);
+        m_pages.push_back(std::move(page));
     }
 }
 
