@@ -1,9 +1,13 @@
 // Draws the window offscreen in each view, on the main kinds of screen, with each entry panel
-// and with the object list, in night vision and at 75 %, into PNG files for the documentation.
+// and with the object list, in night vision and at 75 %, and the setup view serving the web
+// handpad with its QR code, into PNG files for the documentation.
 // Run by scripts/pictures.
+#include "app/commandline.h"
 #include "app/myform.h"
+#include "app/webwiring.h"
 #include "entry/fields.h"
 #include "sim/screenframes.h"
+#include "web/webhandpad.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,6 +131,19 @@ int main(int argc, char *argv[])
     ok &= shoot(form, out, "setup");
     form.button3_Click();
     ok &= shoot(form, out, "about");
+
+    // Serving on this computer only, at the usual port with an example code, so that the
+    // address and the QR code are the same on every machine.
+    WebHandpad web(QStringLiteral("4829130567"));
+    attachWebHandpad(form, web, Options{});
+    QString error;
+    if (web.startAt(QString::number(PageService::DefaultPort), &error)) {
+        form.button4_Click();
+        ok &= shoot(form, out, "setup-qr");
+    } else {
+        std::fprintf(stderr, "handpad-pictures: cannot serve for setup-qr: %s\n", qPrintable(error));
+        ok = false;
+    }
 
     // A message means a picture shows something other than intended.
     return ok && quiet ? 0 : 1;
