@@ -1,6 +1,6 @@
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/myform.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "app/webwiring.h"
 #include "web/webhandpad.h"
 

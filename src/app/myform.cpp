@@ -4,7 +4,7 @@
 #include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "app/statuscolumn.h"
 #include "app/windowkeys.h"
 #include "link/reconnectwatcher.h"

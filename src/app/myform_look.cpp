@@ -2,9 +2,9 @@
 // the setup view, by Ctrl+N and on the command line, and remembered.
 #include "app/myform.h"
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/lookoptions.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "look/theme.h"
 
 #include <QGuiApplication>

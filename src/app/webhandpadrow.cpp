@@ -1,7 +1,7 @@
 #include "app/webhandpadrow.h"
 
 #include "look/fonts.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "app/qrcodeview.h"
 #include "core/pageservice.h"
 

@@ -1,8 +1,8 @@
 #include "app/webwiring.h"
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/myform.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "look/theme.h"
 #include "app/webhandpadrow.h"
 #include "web/webhandpad.h"

@@ -1,6 +1,6 @@
 // The connection without a window: what it tells, what it remembers, and its mount inside.
 #include "core/connection.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "keys/keycommands.h"
 #include "link/pty.h"
 #include "link/reconnectwatcher.h"

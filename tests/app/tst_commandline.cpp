@@ -1,6 +1,6 @@
 // The command line, read on its own and by the real program, and what Settings remembers.
-#include "app/commandline.h"
-#include "app/settings.h"
+#include "options/commandline.h"
+#include "options/settings.h"
 #include "link/pty.h"
 #include "support/frames.h"
 

@@ -2,7 +2,7 @@
 // remembered port, the trace.
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "link/reconnectwatcher.h"
 #include "support/formfixture.h"
 #include "support/frames.h"

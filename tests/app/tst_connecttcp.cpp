@@ -1,7 +1,7 @@
 // The window on a network bridge: connecting without a freeze, giving up, every failure in
 // words, a loss told once and the bridge found again, the name remembered, and the simulated
 // mount over loopback TCP. Loopback addresses only.
-#include "app/settings.h"
+#include "options/settings.h"
 #include "link/reconnectwatcher.h"
 #include "link/tcpaddress.h"
 #include "support/bridge.h"

@@ -3,10 +3,10 @@
 #include "support/formfixture.h"
 #include "support/scopedhome.h"
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/lookoptions.h"
 #include "look/nighteffect.h"
-#include "app/settings.h"
+#include "options/settings.h"
 #include "look/theme.h"
 
 #include <QCheckBox>

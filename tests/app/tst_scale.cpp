@@ -2,7 +2,7 @@
 // proportion, artwork redrawn; and on a touch panel, keys, spinners and the strip by finger.
 #include "support/formfixture.h"
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "look/fonts.h"
 #include "look/scaler.h"
 #include "app/webwiring.h"

@@ -2,7 +2,7 @@
 // screen, where arrows slew and letters are soft keys, none of it reaches the mount.
 #include "support/formfixture.h"
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/webwiring.h"
 #include "web/webhandpad.h"
 

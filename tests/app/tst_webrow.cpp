@@ -1,7 +1,7 @@
 // The setup view's web handpad row while serving: the QR code a phone's camera reads (checked
 // with a real reader on a picture of the window), the address it carries, and the pages
 // connected, which can be sent away.
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/qrcodeview.h"
 #include "app/webwiring.h"
 #include "support/formfixture.h"

@@ -1,6 +1,6 @@
 // The web handpad in a real browser: headless Chromium under WebDriver opens the page, sees a
 // menu sent on the pseudo-terminal, and a tap on the up key arrives on the line.
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/webwiring.h"
 #include "support/formfixture.h"
 #include "web/webhandpad.h"

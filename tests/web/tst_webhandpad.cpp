@@ -1,7 +1,7 @@
 // The web handpad in-process: a real window on a pseudo-terminal, the server on the loopback
 // address, and pages played by Qt's own WebSocket client.
-#include "app/commandline.h"
-#include "app/settings.h"
+#include "options/commandline.h"
+#include "options/settings.h"
 #include "app/webwiring.h"
 #include "support/formfixture.h"
 #include "web/webhandpad.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/webwiring.h"
 #include "support/formfixture.h"
 #include "support/wait.h"

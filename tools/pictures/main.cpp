@@ -2,7 +2,7 @@
 // and with the object list, in night vision and at 75 %, and the setup view serving the web
 // handpad with its QR code, into PNG files for the documentation.
 // Run by scripts/pictures.
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/myform.h"
 #include "app/webwiring.h"
 #include "entry/fields.h"

@@ -1,3 +1,4 @@
+// src/options: the command line and what is remembered between runs, for every program.
 #pragma once
 
 #include "core/connectionmemory.h"

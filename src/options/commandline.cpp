@@ -1,6 +1,6 @@
-#include "app/commandline.h"
+#include "options/commandline.h"
 
-#include "app/settings.h"
+#include "options/settings.h"
 #include "web/accesscodefile.h"
 #include "web/webaccess.h"
 

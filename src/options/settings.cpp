@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "options/settings.h"
 
 #include <QSettings>
 
