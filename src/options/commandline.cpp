@@ -63,11 +63,16 @@ std::optional<double> parseScale(const QString &text)
     return qBound(Settings::MinScale, factor, Settings::MaxScale);
 }
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QStringList &arguments, Program program)
 {
+    const bool headless = program == Program::Headless;
+    const QString name = headless ? QStringLiteral("handpad-headless") : QStringLiteral("handpad");
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A virtual hand controller for computerised telescope mounts."));
+    parser.setApplicationDescription(
+        headless ? QStringLiteral("A virtual hand controller for computerised telescope mounts, "
+                                  "as a service without a screen: it holds the port and serves "
+                                  "the web handpad to phones.")
+                 : QStringLiteral("A virtual hand controller for computerised telescope mounts."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -101,19 +106,27 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                           "from the first line of FILE, which "
                                                           "only you may read."),
                                            QStringLiteral("FILE"));
-    parser.addOptions({help, version, port, trace, night, scale, serve, serveCode, serveCodeFile});
+    const QCommandLineOption showCode(QStringLiteral("show-code"),
+                                      QStringLiteral("Print the access code and a QR code of the "
+                                                     "page's address with it, for the admin at "
+                                                     "this terminal."));
+    parser.addOptions({help, version, port, trace, serve, serveCode, serveCodeFile});
+    if (headless)
+        parser.addOption(showCode);
+    else
+        parser.addOptions({night, scale});
 
     // The parser names the program from the application object, which may not exist yet (or
-    // may be another program's, as in a test): the usage always names handpad.
-    const auto helpText = [&parser] {
+    // may be another program's, as in a test): the usage always names the program.
+    const auto helpText = [&parser, &name] {
         static const QRegularExpression usageLine(QStringLiteral("^Usage: \\S+"));
-        return parser.helpText().replace(usageLine, QStringLiteral("Usage: handpad"));
+        return parser.helpText().replace(usageLine, QStringLiteral("Usage: ") + name);
     };
     CommandLine result;
     const auto usage = [&](const QString &problem) {
         result.outcome = CommandLine::Exit;
         result.exitCode = UsageError;
-        result.errorOutput = QStringLiteral("handpad: %1\n\n%2").arg(problem, helpText());
+        result.errorOutput = QStringLiteral("%1: %2\n\n%3").arg(name, problem, helpText());
         return result;
     };
 
@@ -129,25 +142,29 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         result.outcome = CommandLine::Exit;
-        result.output = QStringLiteral("handpad %1\n").arg(QStringLiteral(HANDPAD_VERSION));
+        result.output = QStringLiteral("%1 %2\n").arg(name, QStringLiteral(HANDPAD_VERSION));
         return result;
     }
 
     Options &o = result.options;
     o.port = parser.value(port).trimmed();
-    if (parser.isSet(port) && o.port.isEmpty())
+    if (parser.isSet(port) && o.port.isEmpty() && !headless)
         return usage(QStringLiteral("--port needs a port name"));
     o.trace = parser.value(trace);
     if (parser.isSet(trace) && o.trace.isEmpty())
         return usage(QStringLiteral("--trace needs a file name"));
-    o.night = parser.isSet(night);
-    if (parser.isSet(scale)) {
+    o.night = !headless && parser.isSet(night);
+    o.showCode = headless && parser.isSet(showCode);
+    if (!headless && parser.isSet(scale)) {
         o.scale = parseScale(parser.value(scale));
         if (!o.scale)
             return usage(QStringLiteral("--scale \"%1\" is not a factor from 0.75 to 2 "
                                         "(or 75% to 200%)")
                              .arg(parser.value(scale)));
     }
+    if (headless && !parser.isSet(serve))
+        return usage(QStringLiteral("--serve is needed: the web handpad is how this program is "
+                                    "used"));
     if (parser.isSet(serve)) {
         o.serve = parser.value(serve).trimmed();
         if (!validServeAddress(o.serve))
@@ -173,6 +190,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (!o.serveCode.isEmpty() && o.serveCode.size() < WebAccess::CodeDigits)
         result.warnings = shortCodeWarning(int(o.serveCode.size()));
+    if (headless)
+        result.warnings.replace(QStringLiteral("handpad: "), name + QStringLiteral(": "));
     return result;
 }
 

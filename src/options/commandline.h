@@ -16,7 +16,13 @@ struct Options
     std::optional<double> scale; // whole-window scale factor
     QString serve;               // [HOST:]PORT of the web handpad
     QString serveCode;           // its access code instead of a new one (given or from a file)
+    bool showCode = false;       // the service prints its code and a QR code of the page
 };
+
+// The window, or the service without a screen: the same options where they apply. The service
+// must serve, may print its code, and takes an empty --port as "the port remembered" (a setting
+// left empty in a service's configuration).
+enum class Program { Window, Headless };
 
 struct CommandLine
 {
@@ -31,7 +37,7 @@ struct CommandLine
 
 // Reads the arguments (program name first) without needing an application object, so that
 // --help, --version and a bad option never open a window. A bad option exits with status 2.
-CommandLine parseCommandLine(const QStringList &arguments);
+CommandLine parseCommandLine(const QStringList &arguments, Program program = Program::Window);
 
 // "0.75", "1.5", "150%": the factor, or nothing when it is no number or outside the range.
 std::optional<double> parseScale(const QString &text);

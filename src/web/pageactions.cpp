@@ -102,10 +102,6 @@ void PageActions::welcome(PageId page)
     if (m_ports.isEmpty() && offeredPorts)
         m_ports = offeredPorts();
     sendTo(page, setupMessage());
-    for (const auto &[id, r] : m_open)
-        if (r.page == NoPage)
-            sendTo(page, {{str("type"), str("report")}, {str("id"), qint64(id)},
-                          {str("lines"), QJsonArray::fromStringList(r.lines)}});
 }
 
 QJsonObject PageActions::fieldsMessage() const
@@ -298,7 +294,10 @@ void PageActions::onReported(const QString &text, quint64 id, Handpad::FaceId fa
             m_handpad.tell(text);
         }
     } else if (face == Handpad::ComputerFace && m_showsComputerReports) {
-        showReport(NoPage, {id}, {text});
+        // No window waits for it to be read: the keys go on, every page shows it, and the
+        // first to close it closes it on the others.
+        m_handpad.acknowledgeReport(id);
+        showReport(NoPage, {}, {text});
     }
 }
 

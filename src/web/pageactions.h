@@ -39,7 +39,8 @@ public:
     // The ports a page may open: those the port list offers, never a typed name.
     std::function<QStringList()> offeredPorts;
 
-    // Where there is no window, what no page caused (a lost port) is shown on every page.
+    // Where there is no window, what no page caused (a lost port) is shown on every page
+    // (and holds no key back: nobody at the computer is to read it first).
     void setShowsComputerReports(bool on) { m_showsComputerReports = on; }
 
     // What a newly admitted page is told after the screen.

@@ -110,6 +110,16 @@ void WebHandpad::stop()
     emit servingChanged(false);
 }
 
+void WebHandpad::sayGoodbye(const QString &text)
+{
+    for (Page &p : m_pages) {
+        if (p.admitted)
+            send(p, {{QStringLiteral("type"), QStringLiteral("notice")},
+                     {QStringLiteral("text"), text}});
+        p.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+    }
+}
+
 QStringList WebHandpad::pageUrls() const
 {
     QList<QHostAddress> hosts;

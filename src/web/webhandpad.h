@@ -49,6 +49,10 @@ public:
     bool start(const ServeAddress &address, QString *error);
     bool startAt(const QString &address, QString *error) override;
     void stop() override;
+    // Tells every page why it is going, and closes them politely; stop() ends what is left.
+    void sayGoodbye(const QString &text);
+    // Sockets still open (admitted or not).
+    int socketCount() const { return int(m_pages.size()); }
     bool isServing() const override { return m_server != nullptr; }
     // The address listened on, with the port the system chose for port 0.
     ServeAddress address() const { return m_address; }

@@ -1,0 +1,151 @@
+// handpad-headless as a service runs: no display variables at all, its port a pseudo-terminal
+// that appears only after the start, a page admitted by the code from a file, and SIGTERM or
+// SIGINT ending it cleanly.
+#include "link/pty.h"
+#include "options/commandline.h"
+#include "support/frames.h"
+#include "support/wait.h"
+#include "../web/webclient.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+const QString Code = QStringLiteral("7305518264");
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestHeadless : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servesThePortThatAppearsLater_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void servesThePortThatAppearsLater()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile codeFile(dir.filePath("code"));
+        QVERIFY(codeFile.open(QIODevice::WriteOnly));
+        codeFile.write(Code.toLatin1() + "\n");
+        codeFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        codeFile.close();
+        // The adapter's stable name: not there at the start.
+        const QString portLink = dir.filePath("serial-adapter");
+        const QString trace = dir.filePath("trace.txt");
+        const quint16 port = freePort();
+
+        QProcess service;
+        QProcessEnvironment none; // no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM
+        none.insert("HOME", dir.path());
+        service.setProcessEnvironment(none);
+        service.start(HEADLESS_BINARY,
+                      {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
+                       codeFile.fileName(), "--port", portLink, "--trace", trace});
+        QVERIFY(service.waitForStarted());
+        QString log;
+        const auto logSays = [&](const QString &text) {
+            return waitUntil([&] {
+                log += QString::fromUtf8(service.readAllStandardError());
+                return log.contains(text);
+            }, 10000);
+        };
+        QVERIFY2(logSays("waiting for " + portLink), qPrintable(log));
+
+        WebClient page;
+        QVERIFY(!page.admit(port, Code).isEmpty());
+
+        // The adapter is plugged in.
+        PtyPair pty;
+        QVERIFY(pty.open());
+        QVERIFY(QFile::link(pty.slavePath(), portLink));
+        QVERIFY2(logSays("port " + portLink + " open"), qPrintable(log));
+
+        QVERIFY(pty.writeMaster(menu({"Main Menu", "Align", "Goto"}, 1)));
+        QVERIFY(waitUntil([&] {
+            for (const QJsonObject &m : std::as_const(page.received))
+                if (m.value("type") == "state"
+                    && m.value("richTxtRx").toObject().value("text").toString().contains("Align"))
+                    return true;
+            return false;
+        }, 5000));
+        page.key("btnDown");
+        QByteArray written;
+        waitUntil([&] { written += pty.readMaster(0); return written.size() >= 4; }, 5000);
+        QCOMPARE(written, raw({250, 'A', 'z', 251})); // down on a menu
+
+        QElapsedTimer stopping;
+        stopping.start();
+        ::kill(pid_t(service.processId()), signalNumber);
+        QVERIFY(service.waitForFinished(5000));
+        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+        QCOMPARE(service.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.exitCode(), 0);
+        log += QString::fromUtf8(service.readAllStandardError());
+        QVERIFY2(log.contains("port closed"), qPrintable(log));
+        // The page was told before the socket closed.
+        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
+        QVERIFY(std::any_of(page.received.cbegin(), page.received.cend(),
+                            [](const QJsonObject &m) { return m.value("type") == "notice"; }));
+        // One plain line per event: no colour codes.
+        QVERIFY(!log.contains(QChar(0x1b)));
+        // The trace has the frames in and out, and its end.
+        QFile traced(trace);
+        QVERIFY(traced.open(QIODevice::ReadOnly));
+        const QByteArray lines = traced.readAll();
+        QVERIFY2(lines.contains("screen 2 menu") && lines.contains("key Down") && lines.contains("trace stopped"), lines.constData());
+    }
+
+    // The service's command line: the window's options where they apply.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: runs
+        QTest::newRow("serve and code") << QStringList{"--serve", "8080", "--serve-code", "1234567890"} << -1;
+        QTest::newRow("an empty port is the remembered one") << QStringList{"--serve", "8080", "--port", ""} << -1;
+        QTest::newRow("show the code") << QStringList{"--serve", "0.0.0.0:8080", "--show-code"} << -1;
+        QTest::newRow("nothing to serve") << QStringList{"--port", "/dev/ttyUSB0"} << 2;
+        QTest::newRow("no window to scale") << QStringList{"--serve", "8080", "--scale", "1.5"} << 2;
+        QTest::newRow("no night vision") << QStringList{"--serve", "8080", "--night"} << 2;
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const CommandLine c = parseCommandLine(QStringList{"handpad-headless"} + arguments, Program::Headless);
+        QCOMPARE(c.outcome == CommandLine::Run ? -1 : c.exitCode, exitCode);
+        if (c.outcome == CommandLine::Exit)
+            QVERIFY((c.output + c.errorOutput).contains("Usage: handpad-headless"));
+        // The window's parser still takes its own options and refuses the service's.
+        QCOMPARE(parseCommandLine({"handpad", "--show-code"}).exitCode, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHeadless)
+#include "tst_headless.moc"
