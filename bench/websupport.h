@@ -7,6 +7,7 @@
 
 #include "app/commandline.h"
 #include "app/webwiring.h"
+#include "core/handpad.h"
 #include "link/pty.h"
 #include "web/webhandpad.h"
 
@@ -53,29 +54,47 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Handpad with its web handpad serving, the window's port open on a pseudo-terminal whose
-// master the benchmark writes and reads.
+// Handpad with its web handpad serving, its port open on a pseudo-terminal whose master the
+// benchmark writes and reads. With the window (offscreen) as the program runs on a desktop, or
+// the core alone with only the web face, as the headless service runs.
 class ServedHandpad
 {
 public:
     PtyPair pty;
     std::unique_ptr<MyForm> form;
+    std::unique_ptr<Handpad> core; // without the window
     std::unique_ptr<WebHandpad> web;
     QStringList messages;
 
-    bool start(const QString &code)
+    Connection &connection() { return form ? form->connection() : core->connection(); }
+
+    bool start(const QString &code, bool window = true)
     {
         if (!pty.open()) {
             std::fprintf(stderr, "no pseudo-terminal: %s\n", qPrintable(pty.errorString()));
             return false;
         }
-        form = std::make_unique<MyForm>();
-        form->showMessage = [this](const QString &m) { messages << m; };
-        form->show();
-        if (!openPort(*form, pty.slavePath(), messages))
-            return false;
         web = std::make_unique<WebHandpad>(code);
-        attachWebHandpad(*form, *web, Options{});
+        if (window) {
+            form = std::make_unique<MyForm>();
+            form->showMessage = [this](const QString &m) { messages << m; };
+            form->show();
+            if (!openPort(*form, pty.slavePath(), messages))
+                return false;
+            attachWebHandpad(*form, *web, Options{});
+        } else {
+            core = std::make_unique<Handpad>();
+            core->initialize(pty.slavePath());
+            QElapsedTimer opening;
+            opening.start();
+            while (!core->connection().link().isOpen() && opening.elapsed() < 6000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (!core->connection().link().isOpen()) {
+                std::fprintf(stderr, "cannot open %s\n", qPrintable(pty.slavePath()));
+                return false;
+            }
+            web->attach(*core);
+        }
         QString error;
         if (!web->start({QHostAddress(QHostAddress::LocalHost), 0, {}}, &error)) {
             std::fprintf(stderr, "the web handpad does not serve: %s\n", qPrintable(error));
@@ -89,14 +108,14 @@ public:
     // A screen frame through the pty, as from the mount; waits until it has been decoded.
     bool screen(const QByteArray &frame)
     {
-        const auto before = form->connection().framesReceived();
+        const auto before = connection().framesReceived();
         if (!pty.writeMaster(frame))
             return false;
         QElapsedTimer t;
         t.start();
-        while (form->connection().framesReceived() == before && t.elapsed() < 3000)
+        while (connection().framesReceived() == before && t.elapsed() < 3000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return form->connection().framesReceived() > before;
+        return connection().framesReceived() > before;
     }
 };
 
