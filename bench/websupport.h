@@ -5,7 +5,7 @@
 // attached to it and serving on 127.0.0.1 with a fixed code.
 #include "benchsupport.h"
 
-#include "app/commandline.h"
+#include "options/commandline.h"
 #include "app/webwiring.h"
 #include "core/handpad.h"
 #include "link/pty.h"
