@@ -135,7 +135,8 @@ QJsonObject PageActions::setupMessage() const
     Connection &c = m_handpad.connection();
     return {{str("type"), str("setup")},
             {str("ports"), QJsonArray::fromStringList(m_ports)},
-            {str("port"), m_portName},
+            // Opened before the pages came (at the start): by the name the link has.
+            {str("port"), m_portName.isEmpty() && c.isOpen() ? c.link().portName() : m_portName},
             {str("open"), c.isOpen()},
             {str("opening"), c.isOpening()},
             {str("reconnect"), c.reconnectWatcher().isEnabled()}};

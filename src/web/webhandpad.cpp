@@ -37,6 +37,8 @@ WebHandpad::WebHandpad(const QString &code, QObject *parent)
     : PageService(parent), m_access(code), m_requestTimeoutMs(ConnectionGuard::RequestTimeoutMs)
 {
     m_clock.start();
+    m_stateTimer.setSingleShot(true);
+    connect(&m_stateTimer, &QTimer::timeout, this, &WebHandpad::sendState);
 }
 
 WebHandpad::~WebHandpad()
@@ -457,11 +459,26 @@ void WebHandpad::setNight(bool on)
 
 void WebHandpad::broadcastState()
 {
+    // The first change goes out at once (a key's answer is not held back); changes that follow
+    // within the interval go out together as the latest state.
+    if (m_stateTimer.isActive())
+        return;
+    const qint64 since = m_sinceState.isValid() ? m_sinceState.elapsed() : m_stateIntervalMs;
+    if (since < m_stateIntervalMs) {
+        m_stateTimer.start(int(m_stateIntervalMs - since));
+        return;
+    }
+    sendState();
+}
+
+void WebHandpad::sendState()
+{
     const QByteArray json = QJsonDocument(m_state.toJson()).toJson(QJsonDocument::Compact);
     // A status screen repeats itself several times a second: pages hear of changes only.
     if (json == m_lastState)
         return;
     m_lastState = json;
+    m_sinceState.start();
     const QString text = QString::fromUtf8(json);
     for (Page &p : m_pages) {
         if (!p.admitted)

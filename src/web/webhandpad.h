@@ -10,6 +10,7 @@
 #include "web/webstate.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -40,6 +41,9 @@ public:
     // A page with this much not yet sent to it skips states until it drains; then it gets the
     // latest.
     static constexpr qint64 MaxBehindBytes = 64 * 1024;
+    // States go out at most this often: a flood of status screens (hundreds a second) is more
+    // than an eye or a phone can take, so the pages get the latest one.
+    static constexpr int StateIntervalMs = 33;
 
     // A new random access code unless one is given.
     explicit WebHandpad(const QString &code = {}, QObject *parent = nullptr);
@@ -92,6 +96,8 @@ public:
 
     // Shorter time limits (tests); from the next start().
     void setTimeouts(int requestMs, int helloMs);
+    // Every change sent at once (tests that fill a page's buffers).
+    void setStateInterval(int ms) { m_stateIntervalMs = ms; }
     // The listener's bounds and what it holds; null when not serving.
     const ConnectionGuard *guard() const { return m_guard; }
     // Bytes waiting to be sent to the pages.
@@ -119,6 +125,7 @@ private:
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
     void broadcastState();
+    void sendState();
     void forget(QWebSocket *socket);
     void admit(Page &page);
     // Admitted pages back to the code prompt, told why.
@@ -130,6 +137,9 @@ private:
     WebAccess m_access;
     WebState m_state;
     QByteArray m_lastState;
+    QElapsedTimer m_sinceState; // since the last state went out
+    QTimer m_stateTimer;        // the latest state, when it came too soon
+    int m_stateIntervalMs = StateIntervalMs;
     std::unique_ptr<PageServer> m_server;
     ConnectionGuard *m_guard = nullptr; // m_server's
     int m_requestTimeoutMs;

@@ -316,6 +316,7 @@ private slots:
     {
         Server s;
         QVERIFY(s.start());
+        s.web.setStateInterval(0);
         RawClient slow;
         QVERIFY(slow.connectFrom(s.port(), QStringLiteral("127.0.0.1"), false));
         slow.socket->write(RawClient::upgradeRequest(s.port()));

@@ -277,6 +277,31 @@ private slots:
         }
     }
 
+    // A burst of status screens reaches the pages as the latest state, not as a queue of them.
+    void screenBurstSendsTheLatest()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        page.next("state");
+        QByteArray burst;
+        for (int i = 0; i < 60; ++i)
+            burst += status(QStringLiteral("screen %1").arg(i), "RA 10h08m21s", "Tracking", 1, 1, 1, 0, 0);
+        QVERIFY(fx.pty.writeMaster(burst));
+        const auto lastText = [&] {
+            QString text;
+            for (const QJsonObject &m : std::as_const(page.received))
+                if (m.value("type") == "state")
+                    text = m.value("richTxtRx").toObject().value("text").toString();
+            return text;
+        };
+        QVERIFY(waitUntil([&] { return lastText().contains("screen 59"); }, 5000));
+        const auto states = std::count_if(page.received.cbegin(), page.received.cend(),
+                                          [](const QJsonObject &m) { return m.value("type") == "state"; });
+        QVERIFY2(states < 10, qPrintable(QString::number(states)));
+    }
+
     void keys_data()
     {
         QTest::addColumn<QByteArray>("screen");
