@@ -290,28 +290,8 @@ void MyForm::btnRefresh_Click()
 
 void MyForm::btnInit_Click()
 {
-    Connection &c = m_core->connection();
-    if (c.isOpening()) {
-        // Pressed again while connecting: give up, quietly, with the caption as it was.
-        c.giveUp();
-        btnInit->setText(m_initCaption);
-        return;
-    }
-    if (c.isOpen()) {
-        QString error;
-        if (!c.close(&error)) {
-            message(error);
-            return;
-        }
-        btnInit->setText(tr("Initalize"));
-        return;
-    }
-    const QString name = portBox->currentText().trimmed();
-    if (name.isEmpty()) {
-        message(tr("Please Select the port first."));
-        return;
-    }
-    c.open(name);
+    // The captions follow the connection's signals: a page may press it too.
+    m_core->initialize(portBox->currentText().trimmed());
 }
 
 void MyForm::openAtStart(const QString &name)
@@ -340,6 +320,9 @@ void MyForm::wireConnection()
             btnInit->setText(m_initCaption);
     });
     connect(m_core.get(), &Handpad::lost, this, [this] { btnInit->setText(tr("Initalize")); });
+    connect(c, &Connection::closed, this, [this] { btnInit->setText(tr("Initalize")); });
+    // Given up while connecting: quietly, with the caption as it was.
+    connect(c, &Connection::gaveUp, this, [this] { btnInit->setText(m_initCaption); });
     connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
 
     // The setup view's row shows the connection's switches and passes on the user's.
@@ -347,6 +330,7 @@ void MyForm::wireConnection()
     if (m_settings)
         m_linkOptions->showTrace(false, m_settings->traceFile());
     connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, c, &Connection::setReconnect);
+    connect(c, &Connection::reconnectSwitched, m_linkOptions, &LinkOptionsRow::setReconnect);
     connect(m_linkOptions, &LinkOptionsRow::traceToggled, c, &Connection::setTraceSwitch);
     connect(c, &Connection::traceSwitched, this, [this](bool on, const QString &path) {
         m_linkOptions->showTrace(on, path.isEmpty() ? m_linkOptions->traceFile() : path);
@@ -598,15 +582,18 @@ void MyForm::message(const QString &text)
     m_core->tell(text);
 }
 
-void MyForm::showReport(const QString &text)
+void MyForm::showReport(const QString &text, quint64 id, Handpad::FaceId face)
 {
+    // A page's own reports show on that page.
+    if (face != Handpad::ComputerFace)
+        return;
     // Closing the box gives the focus back to the field that had it, and that return empties
     // the field. Done here rather than on the focus event: the platform's return of the focus
     // looks like a return from another program (which keeps the text), arrives later or, on
     // some platforms, not at all.
     QWidget *const back = focusWidget();
     showMessage(text);
-    m_core->acknowledgeReport();
+    m_core->acknowledgeReport(id);
     if (!back || back != focusWidget() || !back->isVisible())
         return;
     if (const auto f = fieldByControl(back->objectName()); f && field(*f) == back)

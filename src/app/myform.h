@@ -140,7 +140,7 @@ private:
     void onOpened(const QString &asNamed, bool network);
     void onReconnected(const QString &name);
     void message(const QString &text);
-    void showReport(const QString &text);
+    void showReport(const QString &text, quint64 id, Handpad::FaceId face);
 
     bool m_about = false;
     bool m_dragging = false;

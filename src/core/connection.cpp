@@ -106,6 +106,7 @@ void Connection::giveUp()
     m_trace.event(QStringLiteral("gave up connecting to %1").arg(m_opening->name));
     m_opening.reset();
     stopSimulatedMount();
+    emit gaveUp();
 }
 
 bool Connection::close(QString *error)
@@ -115,6 +116,7 @@ bool Connection::close(QString *error)
     m_reconnect->forget();
     m_trace.event(QStringLiteral("port closed"));
     stopSimulatedMount();
+    emit closed();
     return true;
 }
 
@@ -263,7 +265,10 @@ void Connection::setTraceSwitch(bool on, const QString &file)
 
 void Connection::setReconnect(bool on)
 {
+    const bool changed = m_reconnect->isEnabled() != on;
     m_reconnect->setEnabled(on);
+    if (changed)
+        emit reconnectSwitched(on);
     if (m_settings) {
         m_settings->setReconnect(on);
         m_settings->sync();

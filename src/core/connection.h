@@ -86,6 +86,10 @@ signals:
     // The line went away; text says so to the user.
     void lost(const QString &text);
     void reconnected(const QString &name);
+    // The user's own close (from any face), and an opening given up.
+    void closed();
+    void gaveUp();
+    void reconnectSwitched(bool on);
     void traceSwitched(bool on, const QString &path);
     // Something the user must read.
     void message(const QString &text);

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace hp {
 
 Handpad::Handpad(ConnectionMemory *memory, QObject *parent)
@@ -20,6 +22,7 @@ Handpad::Handpad(ConnectionMemory *memory, QObject *parent)
     Connection *c = m_connection.get();
     connect(c, &Connection::openFailed, this, [this](const QString &reason) {
         emit openFailed(reason);
+        Acting asker(*this, m_openingFace);
         tell(reason);
     });
     connect(c, &Connection::lost, this, [this](const QString &text) {
@@ -37,16 +40,48 @@ Handpad::~Handpad()
     m_connection.reset();
 }
 
-void Handpad::tell(const QString &text)
+quint64 Handpad::tell(const QString &text)
 {
-    m_reports.push_back(text);
-    emit reported(text);
+    const quint64 id = ++m_lastReport;
+    m_reports.push_back({id, text, m_acting});
+    emit reported(text, id, m_acting);
+    return id;
 }
 
 void Handpad::acknowledgeReport()
 {
     if (!m_reports.empty())
         m_reports.pop_front();
+}
+
+void Handpad::acknowledgeReport(quint64 id)
+{
+    const auto it = std::find_if(m_reports.begin(), m_reports.end(),
+                                 [id](const Report &r) { return r.id == id; });
+    if (it != m_reports.end())
+        m_reports.erase(it);
+}
+
+void Handpad::initialize(const QString &portName)
+{
+    Connection &c = *m_connection;
+    if (c.isOpening()) {
+        // Pressed again while connecting: give up, quietly.
+        c.giveUp();
+        return;
+    }
+    if (c.isOpen()) {
+        QString error;
+        if (!c.close(&error))
+            tell(error);
+        return;
+    }
+    if (portName.isEmpty()) {
+        tell(tr("Please Select the port first."));
+        return;
+    }
+    m_openingFace = m_acting;
+    c.open(portName);
 }
 
 void Handpad::receiveFrame(const ReceivedFrame &frame)
@@ -149,11 +184,21 @@ void Handpad::importUserObjects(const QString &path)
         tell(file.error);
         return;
     }
+    takeObjects(file.read);
+}
+
+void Handpad::importUserObjectData(const QByteArray &bytes)
+{
+    takeObjects(readUserObjects(decodeUserObjectText(bytes)));
+}
+
+void Handpad::takeObjects(const UserObjectRead &read)
+{
     m_objects.clear();
     emit userObjectsChanged();
-    for (const QString &m : file.read.messages)
+    for (const QString &m : read.messages)
         tell(m);
-    m_objects = file.read.lines;
+    m_objects = read.lines;
     emit userObjectsChanged();
     setListMode(true);
 }

@@ -20,6 +20,7 @@
 namespace hp {
 
 class ConnectionMemory;
+struct UserObjectRead;
 
 class Handpad : public QObject
 {
@@ -43,13 +44,39 @@ public:
     QString fieldText(Field f) const { return m_texts[std::size_t(f)]; }
     const QStringList &userObjects() const { return m_objects; }
 
+    // Who acts: a report that an action raises is shown by the face that acted. The window
+    // is the computer's own face (0): what no face caused (a lost port) is told there, or by
+    // whichever face shows those where there is no window.
+    using FaceId = int;
+    static constexpr FaceId ComputerFace = 0;
+    FaceId newFace() { return ++m_lastFace; }
+    // While one lives, what the handpad does is on behalf of that face.
+    class Acting
+    {
+    public:
+        Acting(Handpad &handpad, FaceId face) : m_handpad(handpad), m_before(handpad.m_acting)
+        {
+            handpad.m_acting = face;
+        }
+        ~Acting() { m_handpad.m_acting = m_before; }
+        Acting(const Acting &) = delete;
+        Acting &operator=(const Acting &) = delete;
+
+    private:
+        Handpad &m_handpad;
+        FaceId m_before;
+    };
+
     // A report waits to be read (a refused entry, a lost port): keys are refused from every
     // face until the face that shows it acknowledges it.
     bool reportWaiting() const { return !m_reports.empty(); }
-    QString report() const { return m_reports.empty() ? QString() : m_reports.front(); }
+    QString report() const { return m_reports.empty() ? QString() : m_reports.front().text; }
+    // The face that shows the oldest report waiting.
+    FaceId reportFace() const { return m_reports.empty() ? ComputerFace : m_reports.front().face; }
     void acknowledgeReport();
-    // Something the user must read, from any face.
-    void tell(const QString &text);
+    void acknowledgeReport(quint64 id);
+    // Something the user must read, from any face; shown by the face acting now.
+    quint64 tell(const QString &text);
 
     // ---- what a face passes on ----
     // A key: a frame to the mount, or the entry's submission. False while a report waits.
@@ -65,9 +92,14 @@ public:
     std::optional<Field> tab(std::optional<Field> focused);
     // Reads a user-object file: its lines become the list, shown in place of the coordinates.
     void importUserObjects(const QString &path);
+    // The same from a file's bytes (sent from another device).
+    void importUserObjectData(const QByteArray &bytes);
     // Takes the object line chosen from the list into the coordinate fields.
     void takeUserObject(const QString &line);
     void setListMode(bool on);
+    // The setup view's Initialize/Close: gives up an opening under way, closes the open port,
+    // or opens the port named. An opening that fails later is told to the face that asked.
+    void initialize(const QString &portName);
     // A screen frame as from the mount (tests, and the port's own frames).
     void receiveFrame(const ReceivedFrame &frame);
 
@@ -77,8 +109,8 @@ signals:
     void fieldChanged(hp::Field f, const QString &text);
     void listModeChanged(bool on);
     void userObjectsChanged();
-    // A report to show; acknowledgeReport() when it has been read.
-    void reported(const QString &text);
+    // A report to show, by the face named; acknowledgeReport(id) when it has been read.
+    void reported(const QString &text, quint64 id, hp::Handpad::FaceId face);
     // The user's opening failed, or the port went away: faces show it before the report.
     void openFailed(const QString &reason);
     void lost(const QString &text);
@@ -87,6 +119,13 @@ private:
     void write(const QByteArray &frame);
     void submit();
     void applyRule(Field f, const QString &text);
+    void takeObjects(const UserObjectRead &read);
+
+    struct Report {
+        quint64 id;
+        QString text;
+        FaceId face;
+    };
 
     std::unique_ptr<Connection> m_connection;
     int m_btnMode = 0;
@@ -95,7 +134,11 @@ private:
     std::array<int, SlotCount> m_num{};
     std::array<QString, FieldCount> m_texts;
     QStringList m_objects;
-    std::deque<QString> m_reports;
+    std::deque<Report> m_reports;
+    quint64 m_lastReport = 0;
+    FaceId m_lastFace = ComputerFace;
+    FaceId m_acting = ComputerFace;
+    FaceId m_openingFace = ComputerFace; // who asked for the opening under way
 };
 
 } // namespace hp

@@ -41,6 +41,7 @@
 //   {"type":"focus","id":"textBox1"}          where "Next" goes
 //   {"type":"report","id":3,"lines":[...]}    something the user must read, in the element with
 //                                            id "report"; keys wait until it is acknowledged
+//   {"type":"reportDone","id":3}              a report shown on every page was closed on one
 //   {"type":"importReady"}                    send the file's bytes now
 //   {"type":"setup","ports":[...],"port":name,"open":b,"opening":b,"reconnect":b}
 //   {"type":"notice","text":"..."}            a short note (a key not pressed, and why)

@@ -2,6 +2,7 @@
 
 #include "core/handpad.h"
 #include "web/connectionguard.h"
+#include "web/pageactions.h"
 #include "web/pageserver.h"
 
 #include <QHostInfo>
@@ -139,6 +140,27 @@ void WebHandpad::attach(Handpad &handpad)
 {
     keyHandler = [&handpad](HandKey key) { return handpad.press(key); };
     connect(&handpad, &Handpad::screenApplied, this, &WebHandpad::applyScreen);
+    m_actions = std::make_unique<PageActions>(handpad);
+    m_actions->sendTo = [this](quint64 id, const QJsonObject &message) {
+        if (Page *p = pageWithId(id); p && p->admitted)
+            send(*p, message);
+    };
+    m_actions->sendAll = [this](const QJsonObject &message, quint64 except) {
+        const QString text =
+            QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        for (Page &p : m_pages)
+            if (p.admitted && p.id != except)
+                p.socket->sendTextMessage(text);
+    };
+    m_actions->allowLargeMessage = [this](quint64 id, qint64 bytes) {
+        if (Page *p = pageWithId(id)) {
+            const quint64 limit = quint64(std::max(bytes, MaxMessageBytes));
+            p->socket->setMaxAllowedIncomingMessageSize(limit);
+            p->socket->setMaxAllowedIncomingFrameSize(limit);
+        }
+    };
+    connect(m_actions.get(), &PageActions::malformed, this,
+            [this](const QString &why) { ++m_dropped; emit messageDropped(why); });
 }
 
 void WebHandpad::setTimeouts(int requestMs, int helloMs)
@@ -179,10 +201,8 @@ void WebHandpad::takeSockets()
         // After onText: has the message admitted the page?
         connect(s, &QWebSocket::textMessageReceived, this, [this, s] { afterMessage(s); });
         connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
-        connect(s, &QWebSocket::binaryMessageReceived, this, [this, s] {
-            if (Page *p = pageOf(s))
-                drop(*p, QStringLiteral("a binary message"), !p->admitted);
-        });
+        connect(s, &QWebSocket::binaryMessageReceived, this,
+                [this, s](const QByteArray &bytes) { binary(s, bytes); });
         // Later, so that no page goes away under a message being handled.
         connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
         // A socket that never gives the code or its token does not stay, nor waits to be
@@ -194,6 +214,7 @@ void WebHandpad::takeSockets()
         if (m_guard)
             m_guard->upgraded(s->peerAddress(), s->peerPort());
         Page page;
+        page.id = ++m_lastPageId;
         page.socket = std::move(socket);
         m_pages.push_back(std::move(page));
     }
@@ -215,6 +236,22 @@ void WebHandpad::drained(QWebSocket *socket)
     }
 }
 
+WebHandpad::Page *WebHandpad::pageWithId(quint64 id)
+{
+    const auto it = std::find_if(m_pages.begin(), m_pages.end(),
+                                 [id](const Page &p) { return p.id == id; });
+    return it == m_pages.end() ? nullptr : &*it;
+}
+
+void WebHandpad::binary(QWebSocket *socket, const QByteArray &bytes)
+{
+    Page *page = pageOf(socket);
+    if (!page)
+        return;
+    if (!page->admitted || !m_actions || !m_actions->takeImport(page->id, bytes))
+        drop(*page, QStringLiteral("a binary message not asked for"), !page->admitted);
+}
+
 WebHandpad::Page *WebHandpad::pageOf(QWebSocket *socket)
 {
     const auto it = std::find_if(m_pages.begin(), m_pages.end(),
@@ -229,6 +266,8 @@ void WebHandpad::forget(QWebSocket *socket)
     if (it == m_pages.end())
         return;
     const bool admitted = it->admitted;
+    if (m_actions)
+        m_actions->pageGone(it->id);
     it->socket->disconnect(this);
     it->socket.release()->deleteLater();
     m_pages.erase(it);
@@ -241,6 +280,11 @@ void WebHandpad::onText(QWebSocket *socket, const QString &text)
     Page *page = pageOf(socket);
     if (!page)
         return;
+    // Only a file may be larger, and only as a binary message.
+    if (text.size() > MaxMessageBytes || text.toUtf8().size() > MaxMessageBytes) {
+        drop(*page, QStringLiteral("a message too large"), !page->admitted);
+        return;
+    }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -253,6 +297,8 @@ void WebHandpad::onText(QWebSocket *socket, const QString &text)
         hello(*page, message);
     else if (type == QLatin1String("key") && page->admitted)
         key(*page, message);
+    else if (page->admitted && m_actions)
+        m_actions->take(page->id, type, message);
     else if (page->admitted)
         drop(*page, QStringLiteral("an unknown message type"), false);
     else
@@ -292,6 +338,8 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
         return;
     }
     send(page, m_state.toJson());
+    if (m_actions)
+        m_actions->welcome(page.id);
 }
 
 void WebHandpad::key(Page &page, const QJsonObject &message)
@@ -312,12 +360,14 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
     // The handler may open a message box, whose event loop can take further messages: the
     // page is looked up again afterwards, never held across the call.
     QWebSocket *const socket = page.socket.get();
-    const bool taken = !keyHandler || keyHandler(k);
+    const auto press = [&] { return !keyHandler || keyHandler(k); };
+    const bool taken = m_actions ? m_actions->actFor(page.id, press) : press();
     if (!taken)
         if (Page *p = pageOf(socket))
             send(*p, {{QStringLiteral("type"), QStringLiteral("notice")},
                       {QStringLiteral("text"),
-                       tr("Handpad is showing a message on the computer: answer it there first.")}});
+                       m_actions ? m_actions->reportWaitsNotice()
+                                 : tr("Handpad is showing a message on the computer: answer it there first.")}});
 }
 
 void WebHandpad::renewCode()
@@ -341,6 +391,8 @@ void WebHandpad::sendAway(const QString &reason)
             continue;
         p.admitted = false;
         any = true;
+        if (m_actions)
+            m_actions->pageGone(p.id);
         send(p, {{QStringLiteral("type"), QStringLiteral("refused")},
                  {QStringLiteral("reason"), reason}});
         p.socket->close(QWebSocketProtocol::CloseCodeNormal);

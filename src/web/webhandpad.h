@@ -23,6 +23,7 @@ namespace hp {
 
 class ConnectionGuard;
 class Handpad;
+class PageActions;
 class PageServer;
 
 // The web handpad: one page and one WebSocket that mirror the handpad view in a browser and
@@ -57,8 +58,11 @@ public:
     // Addresses a browser can open: for an any-address, each address of this computer.
     QStringList pageUrls() const override;
 
-    // The page as a face of this handpad: its screens shown, the pages' keys pressed on it.
+    // The page as a face of this handpad: its screens shown, the pages' keys pressed on it,
+    // and everything else a page does (pageactions.h).
     void attach(Handpad &handpad);
+    // Null until attached.
+    PageActions *actions() const { return m_actions.get(); }
     // Carries out one key from a page; false when the handpad cannot take it now (a report
     // waits: the page is told). Keys from every admitted page come here one at a time, in
     // arrival order. attach() sets it; tests may set their own.
@@ -95,6 +99,7 @@ signals:
 
 private:
     struct Page {
+        quint64 id = 0;
         std::unique_ptr<QWebSocket> socket;
         bool admitted = false;
         bool behind = false; // skipped a state
@@ -115,6 +120,8 @@ private:
     // Admitted pages back to the code prompt, told why.
     void sendAway(const QString &reason);
     Page *pageOf(QWebSocket *socket);
+    Page *pageWithId(quint64 id);
+    void binary(QWebSocket *socket, const QByteArray &bytes);
 
     WebAccess m_access;
     WebState m_state;
@@ -129,6 +136,8 @@ private:
     qsizetype m_dropped = 0;
     KeyRateLimit m_keyLimit;
     qsizetype m_keysRefused = 0;
+    quint64 m_lastPageId = 0;
+    std::unique_ptr<PageActions> m_actions; // once attached
 };
 
 } // namespace hp

@@ -4,6 +4,23 @@
 
 namespace hp {
 
+namespace {
+
+QString panelName(EntryPanel p)
+{
+    switch (p) {
+    case EntryPanel::Coordinates: return QStringLiteral("coordinates");
+    case EntryPanel::Catalogue4: return QStringLiteral("catalogue4");
+    case EntryPanel::Catalogue3: return QStringLiteral("catalogue3");
+    case EntryPanel::Location: return QStringLiteral("location");
+    case EntryPanel::DateTime: return QStringLiteral("dateTime");
+    case EntryPanel::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
 QJsonObject WebState::toJson() const
 {
     QJsonArray marks;
@@ -28,6 +45,7 @@ QJsonObject WebState::toJson() const
         {QStringLiteral("label14"), entryTitle()},
         {QStringLiteral("btnMode"), btnMode()},
         {QStringLiteral("night"), m_night},
+        {QStringLiteral("panel"), panelName(entryPanel())},
     };
 }
 

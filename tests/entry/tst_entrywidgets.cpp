@@ -1,5 +1,6 @@
 // The entry panels through their widgets: typing, spinner buttons, W and the middle soft key, Tab
 // and the focus rule, against the bytes that reach the mount and the messages shown.
+#include "support/entryexamples.h"
 #include "support/formfixture.h"
 
 #include "entry/fields.h"
@@ -16,69 +17,6 @@ using namespace hp;
 using namespace testframes;
 
 namespace {
-
-const QString Header = QStringLiteral("Please remove following Data Error(s)\r\n");
-
-const QByteArray Backyard = raw({250, 66, 51, 66, 97, 99, 107, 121, 97, 114, 100, 32, 32, 32, 32,
-                                 32, 32, 246, 0, 0, 71, 3, 42, 0, 0, 42, 21, 30, 15, 251});
-
-QByteArray withName(QByteArray location, const QByteArray &fourteen)
-{
-    return location.replace(3, 14, fourteen);
-}
-
-const QStringList BackyardFields{"textBox8=Backyard", "textBox15=W", "textBox16=5", "textBox17=0",
-                                 "textBox18=W", "textBox19=71", "textBox20=3", "textBox21=42",
-                                 "textBox22=N", "textBox23=42", "textBox24=21", "textBox25=30",
-                                 "textBox26=15"};
-const QStringList GoodCoordinates{"textBox28=5", "textBox1=35", "textBox2=17", "textBox3=S",
-                                  "textBox4=5", "textBox5=23", "textBox6=28"};
-
-QStringList replaced(QStringList fields, const QString &entry)
-{
-    const QString name = entry.section(QLatin1Char('='), 0, 0);
-    for (QString &f : fields)
-        if (f.section(QLatin1Char('='), 0, 0) == name)
-            f = entry;
-    return fields;
-}
-
-QLineEdit *box(const FormFixture &fx, const QString &name)
-{
-    return fx.form->findChild<QLineEdit *>(name);
-}
-
-QString focusName()
-{
-    const QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
-// As a keyboard types: capitals come with Shift, so a W, E or Q in them is a letter, not a key.
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.isUpper())
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.unicode()), QString(c), Qt::ShiftModifier);
-        else
-            QTest::keyClick(w, c.toLatin1());
-    }
-}
-
-// "textBox1=35": click into the field (which empties it), then type.
-bool fill(const FormFixture &fx, const QStringList &entries)
-{
-    for (const QString &e : entries) {
-        QLineEdit *field = box(fx, e.section(QLatin1Char('='), 0, 0));
-        if (!field || !field->isVisible())
-            return false;
-        QTest::mouseClick(field, Qt::LeftButton);
-        if (QApplication::focusWidget() != field || !field->text().isEmpty())
-            return false;
-        typeText(field, e.section(QLatin1Char('='), 1));
-    }
-    return true;
-}
 
 int slotOf(const FormFixture &fx, const QString &control)
 {

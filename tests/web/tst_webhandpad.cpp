@@ -6,6 +6,7 @@
 #include "support/formfixture.h"
 #include "web/webhandpad.h"
 #include "webclient.h"
+#include "webfixture.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -25,37 +26,6 @@ using namespace hp;
 using namespace testframes;
 
 namespace {
-
-const QString Code = QStringLiteral("482913");
-
-// The window, its port on a pty, and the web handpad joined to it as main() joins them.
-struct WebFixture : FormFixture {
-    std::unique_ptr<WebHandpad> web;
-
-    bool start(bool openPort = true)
-    {
-        if (!FormFixture::start(openPort))
-            return false;
-        web = std::make_unique<WebHandpad>(Code);
-        attachWebHandpad(*form, *web, Options{});
-        QString error;
-        return web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error);
-    }
-    quint16 port() const { return web->address().port; }
-
-    // What Handpad wrote, the event loop running meanwhile so that the pages' keys come in.
-    QByteArray keysWritten(int atLeast)
-    {
-        QByteArray got;
-        waitUntil([&] { got += pty.readMaster(0); return got.size() >= atLeast; }, 5000);
-        return got;
-    }
-    QByteArray nothingWrittenMeanwhile()
-    {
-        QTest::qWait(300);
-        return pty.readMaster(30);
-    }
-};
 
 QByteArray keyFrame(char code) { return raw({250, 'A', code, 251}); }
 

@@ -1,0 +1,248 @@
+// Several pages and the window as faces of one handpad: what one types the others show, a report
+// stays with the page that caused it, files come over the socket within their bounds, and the
+// port opens from a page only by a name the port list offers.
+#include "link/reconnectwatcher.h"
+#include "support/entryexamples.h"
+#include "userobjects/userobjects.h"
+#include "web/pageactions.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QListWidget>
+#include <QSignalSpy>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+QStringList texts(const QJsonArray &a)
+{
+    QStringList out;
+    for (const QJsonValue &v : a)
+        out << v.toString();
+    return out;
+}
+
+// Two pages admitted beside the window.
+struct Pages : WebFixture {
+    WebClient a;
+    WebClient b;
+
+    bool start(bool openPort = true)
+    {
+        return WebFixture::start(openPort) && !a.admit(port(), Code).isEmpty()
+               && !b.admit(port(), Code).isEmpty();
+    }
+
+    static bool has(WebClient &c, const QString &type, const QString &key, const QJsonValue &value)
+    {
+        return std::any_of(c.received.cbegin(), c.received.cend(), [&](const QJsonObject &m) {
+            return m.value("type") == type && m.value(key) == value;
+        });
+    }
+    // The other page's field shows it: proof the messages before it were handled.
+    bool settled(const QString &id, const QString &text)
+    {
+        return waitUntil([&] { return has(b, "field", "text", text) && box(*this, id)->text() == text; },
+                         3000);
+    }
+};
+
+} // namespace
+
+class TestPageActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingShowsOnEveryFace()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('4')));
+        fx.a.received.clear();
+        fx.a.sendJson({{"type", "focus"}, {"id", "textBox27"}});
+        fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", "12"}});
+        QVERIFY(fx.settled("textBox27", "12"));
+        // The page that typed is not sent its own text back (it may have typed on meanwhile).
+        QVERIFY(!Pages::has(fx.a, "field", "text", "12"));
+
+        // Typed in the window, it reaches both pages.
+        QLineEdit *field = box(fx, "textBox27");
+        field->selectAll();
+        QTest::keyClicks(field, "0042");
+        QVERIFY(waitUntil([&] { return Pages::has(fx.a, "field", "text", "0042")
+                                       && Pages::has(fx.b, "field", "text", "0042"); }, 3000));
+        fx.b.key("btnSelect2");
+        QCOMPARE(fx.keysWritten(8), raw({250, 66, 50, 0, 0, 4, 2, 251}));
+    }
+
+    void reportStaysWithThePageThatCausedIt()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('4')));
+        fx.a.sendJson({{"type", "focus"}, {"id", "textBox27"}});
+        fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", "0000"}});
+        QVERIFY(fx.settled("textBox27", "0000"));
+        fx.a.key("btnSelect2");
+        const QJsonObject report = fx.a.next("report");
+        QCOMPARE(texts(report.value("lines").toArray()),
+                 QStringList{"Catalog number must be 4 digits:  0001-9999"});
+        QVERIFY(fx.form->handpad().reportWaiting());
+        QVERIFY(fx.messages.isEmpty());
+        QVERIFY(!Pages::has(fx.b, "report", "id", report.value("id")));
+
+        // Meanwhile no face's key reaches the line; the other page is told where to look.
+        fx.b.key("btnUp");
+        QVERIFY(fx.b.next("notice").value("text").toString().contains("another page"));
+        // Only the page it shows on closes it.
+        fx.b.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+        fx.b.key("btnUp");
+        QVERIFY(!fx.b.next("notice").isEmpty());
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+        QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }, 3000));
+        fx.b.key("btnSelect3");
+        QCOMPARE(fx.keysWritten(4).size(), 4);
+    }
+
+    void aPageThatLeavesFreesTheKeys()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('9')));
+        fx.a.key("btnSelect2"); // "NNN": refused
+        QVERIFY(!fx.a.next("report").isEmpty());
+        fx.a.socket.close();
+        QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }, 3000));
+        fx.b.key("btnSelect3");
+        QCOMPARE(fx.keysWritten(4).size(), 4);
+    }
+
+    // Several reports from one action come as one list.
+    void importOverTheSocket()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('3')));
+        const QByteArray csv = "M42,Orion Nebula,053517,-052328\n"
+                               "bad line\n"
+                               "AVeryLongNameIndeed,x,010203,+040506\n";
+        fx.a.sendJson({{"type", "import"}, {"size", csv.size()}});
+        QVERIFY(!fx.a.next("importReady").isEmpty());
+        fx.a.socket.sendBinaryMessage(csv);
+        const QJsonObject report = fx.a.next("report");
+        QCOMPARE(texts(report.value("lines").toArray()),
+                 QStringList({userObjectFormatMessage(), userObjectNameTooLongMessage()}));
+        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 2; }, 3000));
+        QCOMPARE(fx.child<QListWidget>("listBox1")->count(), 2);
+        QVERIFY(waitUntil([&] {
+            for (const QJsonObject &m : std::as_const(fx.b.received))
+                if (m.value("type") == "objects" && m.value("listMode").toBool())
+                    return m.value("lines").toArray().size() == 2;
+            return false;
+        }, 3000));
+        fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+
+        // Taken from the list by its place, as the window's button takes the selected line.
+        fx.b.sendJson({{"type", "takeObject"}, {"index", 0}});
+        QVERIFY(fx.settled("textBox1", "35"));
+        QCOMPARE(fx.form->handpad().user_object(), 0);
+        // None chosen: the window's own report, on that page.
+        fx.form->handpad().setListMode(true);
+        fx.b.sendJson({{"type", "takeObject"}, {"index", -1}});
+        QCOMPARE(fx.b.next("report").value("lines").toArray().size(), 1);
+    }
+
+    void importBounds()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        const qsizetype listed = fx.form->handpad().userObjects().size();
+        // Too large: told, and no room made for it.
+        fx.a.sendJson({{"type", "import"}, {"size", PageActions::MaxImportBytes + 1}});
+        QVERIFY(fx.a.next("report").value("lines").toArray().first().toString().contains("1 MB"));
+        // Bytes nobody asked for are dropped and the page stays.
+        QSignalSpy dropped(fx.web.get(), &WebHandpad::messageDropped);
+        fx.a.socket.sendBinaryMessage("M1,x,000000,+000000\n");
+        QVERIFY(dropped.wait(3000));
+        QCOMPARE(fx.a.socket.state(), QAbstractSocket::ConnectedState);
+        // One import at a time.
+        fx.a.sendJson({{"type", "import"}, {"size", 500 * 1024}});
+        QVERIFY(!fx.a.next("importReady").isEmpty());
+        fx.b.sendJson({{"type", "import"}, {"size", 10}});
+        QVERIFY(fx.b.next("report").value("lines").toArray().first().toString().contains("Another page"));
+        // The large allowance is for the file only: a large text message is still dropped.
+        dropped.clear();
+        fx.a.sendJson({{"type", "field"}, {"id", "textBox8"}, {"text", QString(8000, 'x')}});
+        QVERIFY(dropped.wait(3000));
+        QVERIFY(box(fx, "textBox8")->text().size() < 100);
+        // A file of another size than announced is not taken.
+        fx.a.socket.sendBinaryMessage(QByteArray(1000, 'x'));
+        QVERIFY(dropped.wait(3000));
+        QCOMPARE(fx.form->handpad().userObjects().size(), listed);
+        // A page that leaves frees the importer.
+        fx.a.socket.close();
+        QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }, 3000));
+        fx.b.sendJson({{"type", "import"}, {"size", 10}});
+        QVERIFY(!fx.b.next("importReady").isEmpty());
+    }
+
+    void portFromTheList()
+    {
+        Pages fx;
+        QVERIFY(fx.start(false));
+        QVERIFY(fx.pty.open());
+        const QString offered = fx.pty.slavePath();
+        fx.web->actions()->offeredPorts = [&] { return QStringList{offered}; };
+
+        // A path or bridge typed on the network is refused and nothing opens.
+        for (const QString &typed : {QStringLiteral("/dev/ttyS0"), QStringLiteral("tcp://127.0.0.1:1")}) {
+            fx.a.sendJson({{"type", "init"}, {"port", typed}});
+            QVERIFY(fx.a.next("report").value("lines").toArray().first().toString().contains("not in the port list"));
+            QVERIFY(!fx.form->connection().isOpen());
+            fx.a.received.clear();
+            fx.form->handpad().acknowledgeReport();
+        }
+        fx.b.sendJson({{"type", "init"}, {"port", ""}});
+        QCOMPARE(fx.b.next("report").value("lines").toArray().first().toString(),
+                 QString("Please Select the port first."));
+        fx.form->handpad().acknowledgeReport();
+
+        fx.a.sendJson({{"type", "refresh"}});
+        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "ports", QJsonArray{offered}); }, 3000));
+        fx.a.sendJson({{"type", "init"}, {"port", offered}});
+        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "open", true); }, 5000));
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
+        fx.b.sendJson({{"type", "init"}});
+        QVERIFY(waitUntil([&] { return !fx.form->connection().isOpen(); }, 3000));
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
+
+        // Reconnecting, switched on a page, shows in the window's setup view.
+        const bool was = fx.form->connection().reconnectWatcher().isEnabled();
+        fx.a.sendJson({{"type", "reconnect"}, {"on", !was}});
+        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "reconnect", !was); }, 3000));
+        QCOMPARE(fx.child<QCheckBox>("reconnectBox")->isChecked(), !was);
+    }
+
+    // Where there is no window, what no page caused is shown on every page; one closes it.
+    void computerReportsOnEveryPage()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        fx.web->actions()->setShowsComputerReports(true);
+        fx.form->showMessage = [](const QString &) {}; // as if no window showed it
+        fx.form->handpad().tell(QStringLiteral("The port went away"));
+        const QJsonObject onA = fx.a.next("report");
+        QCOMPARE(fx.b.next("report").value("id"), onA.value("id"));
+        fx.b.sendJson({{"type", "ack"}, {"id", onA.value("id")}});
+        QCOMPARE(fx.a.next("reportDone").value("id"), onA.value("id"));
+    }
+};
+
+QTEST_MAIN(TestPageActions)
+#include "tst_pageactions.moc"

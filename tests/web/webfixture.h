@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/commandline.h"
+#include "app/webwiring.h"
+#include "support/formfixture.h"
+#include "support/wait.h"
+#include "web/webhandpad.h"
+
+inline const QString Code = QStringLiteral("482913");
+
+// The window, its port on a pty, and the web handpad joined to it as main() joins them.
+struct WebFixture : FormFixture {
+    std::unique_ptr<hp::WebHandpad> web;
+
+    bool start(bool openPort = true)
+    {
+        if (!FormFixture::start(openPort))
+            return false;
+        web = std::make_unique<hp::WebHandpad>(Code);
+        attachWebHandpad(*form, *web, hp::Options{});
+        QString error;
+        return web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error);
+    }
+    quint16 port() const { return web->address().port; }
+
+    // What Handpad wrote, the event loop running meanwhile so that the pages' keys come in.
+    QByteArray keysWritten(int atLeast)
+    {
+        QByteArray got;
+        waitUntil([&] { got += pty.readMaster(0); return got.size() >= atLeast; }, 5000);
+        return got;
+    }
+    QByteArray nothingWrittenMeanwhile()
+    {
+        QTest::qWait(300);
+        return pty.readMaster(30);
+    }
+};
+
