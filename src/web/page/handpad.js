@@ -174,6 +174,15 @@
       reports.push(m);
       showReport();
       break;
+    case 'reportDone': {
+      // Closed on another page: gone here too, and the focus stays where it is.
+      const at = reports.findIndex((r) => r.id === m.id);
+      if (at < 0) break;
+      reports.splice(at, 1);
+      if (!reports.length) reportReturn = '';
+      showReport();
+      break;
+    }
     case 'importReady':
       sendFile();
       break;
@@ -371,6 +380,7 @@
       entry.hidden = !name;
       byId('btnPhoneTime').hidden = name !== 'dateTime';
       byId('btnPhoneZone').hidden = name !== 'location';
+      byId('btnNext').hidden = listMode && name === 'coordinates';
       panel = name;
       lastField = '';
       tabFrom = null;
@@ -400,6 +410,7 @@
     byId('listBox1').hidden = !listMode;
     byId('btnUserObject2').hidden = !listMode;
     byId('btnUserObject').textContent = listMode ? 'Import' : 'User Object';
+    byId('btnNext').hidden = listMode && panel === 'coordinates';
     if (panel === 'coordinates')
       byId('label14').textContent = listMode ? 'Import Coordinates' : 'Enter Coordinates';
   }
@@ -476,7 +487,7 @@
     const lines = Array.isArray(shown.lines) ? shown.lines : [String(shown.lines || '')];
     byId('reportLines').replaceChildren(...lines.map((line) => {
       const p = document.createElement('p');
-      p.textContent = String(line);
+      p.textContent = String(line).replace(/\r\n?/g, '\n').replace(/\n+$/, '');
       return p;
     }));
     box.hidden = false;
