@@ -514,6 +514,8 @@
   function showSetup() {
     const box = byId('portBox');
     const names = (Array.isArray(setup.ports) ? setup.ports : []).map(portName);
+    // A port opened in the window by a name the list does not offer is still the one open.
+    if (setup.port && (setup.open || setup.opening) && !names.includes(setup.port)) names.unshift(setup.port);
     const chosen = box.value;
     const current = [...box.options].map((o) => o.value);
     if (names.join('\n') !== current.join('\n')) {
