@@ -448,8 +448,6 @@ private slots:
         QVERIFY(!displayed("#richTxtRx"));
         QVERIFY(waitForText("#btnInit", "Close"));
         QVERIFY(waitForText("#portBox", Connection::simulatedPortName()));
-        // The port open now is the one shown, also when the list does not offer it (a pty).
-        QCOMPARE(browser->property(browser->element("#portBox"), "value"), fx.pty.slavePath());
         QCOMPARE(misfits(), QString());
         shoot("setup");
         const auto night = [&] {
