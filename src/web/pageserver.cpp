@@ -33,6 +33,11 @@ const PageFile *pageFile(const QString &path)
         load(QStringLiteral("/"), ":/web/index.html", "text/html; charset=utf-8");
         load(QStringLiteral("/handpad.css"), ":/web/handpad.css", "text/css; charset=utf-8");
         load(QStringLiteral("/handpad.js"), ":/web/handpad.js", "text/javascript; charset=utf-8");
+        // What a phone needs to put the page on its home screen.
+        load(QStringLiteral("/manifest.webmanifest"), ":/web/manifest.webmanifest",
+             "application/manifest+json");
+        load(QStringLiteral("/icon-192.png"), ":/web/icon-192.png", "image/png");
+        load(QStringLiteral("/icon-512.png"), ":/web/icon-512.png", "image/png");
         return f;
     }();
     const auto it = files.constFind(path);

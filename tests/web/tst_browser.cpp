@@ -1,13 +1,21 @@
-// The web handpad in a real browser: headless Chromium under WebDriver opens the page, sees a
-// menu sent on the pseudo-terminal, and a tap on the up key arrives on the line.
+// The web handpad in a real browser: headless Chromium under WebDriver, at a phone's size with
+// touch, opens the page, sees a menu sent on the pseudo-terminal, and a tap on the up key arrives
+// on the line; every entry screen is filled on the page and sends what the window sends.
 #include "options/commandline.h"
 #include "app/webwiring.h"
+#include "entry/fields.h"
 #include "support/formfixture.h"
 #include "web/webhandpad.h"
 #include "webdriver.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace hp;
 using namespace testframes;
@@ -15,9 +23,25 @@ using namespace testframes;
 namespace {
 
 const QString Code = QStringLiteral("2704158836");
-constexpr int PhoneWidth = 412; // CSS pixels of a phone held upright
-constexpr int PhoneHeight = 915;
+constexpr int PhoneWidth = 390; // CSS pixels of a phone held upright
+constexpr int PhoneHeight = 844;
 constexpr int MinTouchTarget = 48;
+constexpr int MinFieldTarget = 44; // entry fields, spinners and the entry panels' buttons
+
+const QStringList BackyardFields{"textBox8=Backyard", "textBox15=W", "textBox16=5", "textBox17=0",
+                                 "textBox18=W", "textBox19=71", "textBox20=3", "textBox21=42",
+                                 "textBox22=N", "textBox23=42", "textBox24=21", "textBox25=30",
+                                 "textBox26=15"};
+const QByteArray CoordinatesFrame = raw({250, 66, 49, 5, 35, 17, 1, 5, 23, 28, 251});
+
+QStringList replaced(QStringList fields, const QString &entry)
+{
+    const QString name = entry.section(QLatin1Char('='), 0, 0);
+    for (QString &f : fields)
+        if (f.section(QLatin1Char('='), 0, 0) == name)
+            f = entry;
+    return fields;
+}
 
 } // namespace
 
@@ -50,11 +74,85 @@ class TestBrowser : public QObject
         }, 20000);
     }
 
+    bool displayed(const QString &css)
+    {
+        const QString id = browser->element(css);
+        return !id.isEmpty() && browser->displayed(id);
+    }
+
+    // The page opened afresh with the code, admitted, the only page.
+    bool openPage()
+    {
+        return browser->open(pageUrl("?code=" + web->code()))
+            && waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000);
+    }
+
+    QString activeId() { return browser->execute("return document.activeElement.id").toString(); }
+
+    QString windowText(const QString &control) const
+    {
+        return fx.form->field(*fieldByControl(control))->text();
+    }
+
+    // "textBox1=35": tap the field on the page (it empties), then type; the handpad has the text.
+    bool fill(const QStringList &entries)
+    {
+        for (const QString &e : entries) {
+            const QString name = e.section(QLatin1Char('='), 0, 0);
+            const QString text = e.section(QLatin1Char('='), 1);
+            const QString box = browser->element("#" + name);
+            if (box.isEmpty() || !browser->click(box)) {
+                qWarning("%s: no field to tap (%s)", qPrintable(name), qPrintable(browser->error));
+                return false;
+            }
+            if (!waitUntil([&] { return windowText(name).isEmpty(); }, 5000)
+                || !browser->property(box, "value").isEmpty()) {
+                qWarning("%s: not emptied by the tap", qPrintable(name));
+                return false;
+            }
+            if (!browser->type(box, text)
+                || !waitUntil([&] { return windowText(name) == text; }, 5000)) {
+                qWarning("%s: the handpad has \"%s\", not \"%s\"", qPrintable(name),
+                         qPrintable(windowText(name)), qPrintable(text));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // What on the page is too small for a thumb or sticks out at the side: empty when nothing.
+    QString misfits()
+    {
+        const QJsonValue found = browser->execute(QStringLiteral(R"(
+            const out = [];
+            if (document.documentElement.scrollWidth > window.innerWidth)
+              out.push('page ' + document.documentElement.scrollWidth + ' wide');
+            for (const e of document.querySelectorAll('button, input, select, .object')) {
+              const r = e.getBoundingClientRect();
+              if (r.width === 0 && r.height === 0) continue;
+              if (r.width < %1 || r.height < %1 || r.right > window.innerWidth)
+                out.push((e.id || e.className) + ' ' + Math.round(r.width) + 'x' + Math.round(r.height)
+                         + ' right ' + Math.round(r.right));
+            }
+            return out.join(', ');)").arg(MinFieldTarget));
+        return found.isString() ? found.toString() : QStringLiteral("no answer: ") + browser->error;
+    }
+
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("HANDPAD_BROWSER_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QFile out(QDir(dir).filePath(name + ".png"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(browser->screenshot());
+    }
+
 private slots:
     void initTestCase()
     {
         browser = std::make_unique<WebDriver>();
-        if (!browser->start(PhoneWidth, PhoneHeight)) {
+        if (!browser->start(PhoneWidth, PhoneHeight, true)) {
             const QString why = QStringLiteral("No browser could start (%1): the real-browser test is "
                                                "skipped. scripts/setup installs chromium and "
                                                "chromium-driver.")
@@ -163,6 +261,253 @@ private slots:
         QVERIFY(submit(web->code()));
         QVERIFY(waitUntil([&] { return web->pageCount() == 1; }, 20000));
         QVERIFY(waitUntil([&] { return browser->displayed(browser->element("#richTxtRx")); }, 20000));
+    }
+
+    // Each entry screen filled on the page: the same frame on the line as the window sends for
+    // the same input, or the window's report on the page and nothing on the line.
+    void submissions_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QString>("report");
+
+        QTest::newRow("catalogue 1234") << entry('4') << "panel45" << QStringList{"textBox27=1234"}
+                                        << raw({250, 66, 50, 1, 2, 3, 4, 251}) << "";
+        QTest::newRow("coordinates RA 5 35 17 DEC S 5 23 28")
+            << entry('3') << "pnlR3"
+            << QStringList{"textBox28=5", "textBox1=35", "textBox2=17", "textBox3=S", "textBox4=5",
+                           "textBox5=23", "textBox6=28"}
+            << CoordinatesFrame << "";
+        QTest::newRow("location with time zone 13")
+            << entry('7') << "panel24" << replaced(BackyardFields, "textBox16=13") << QByteArray()
+            << "Time Zone Time Invalid";
+        QTest::newRow("15 March 2024 21:30:05")
+            << entry('8') << "panel23"
+            << QStringList{"textBox9=2024", "textBox10=3", "textBox11=15", "textBox12=21",
+                           "textBox13=30", "textBox14=5"}
+            << raw({250, 66, 52, 15, 3, 7, 232, 21, 30, 5, 251}) << "";
+        QTest::newRow("catalogue 111") << entry('9') << "panel44" << QStringList{"textBox29=111"}
+                                       << QByteArray() << "Catalog number must be 3 digits:  001-110";
+    }
+
+    void submissions()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, panel);
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, frame);
+        QFETCH(QString, report);
+        QVERIFY2(openPage(), qPrintable(browser->error));
+        QVERIFY(fx.screen(screen));
+        QVERIFY(waitUntil([&] { return displayed("#" + panel); }, 20000));
+        // Only this screen's panel.
+        for (const char *other : {"pnlR3", "panel45", "panel44", "panel23", "panel24"})
+            QCOMPARE(displayed(QStringLiteral("#%1").arg(other)), panel == QLatin1String(other));
+        QCOMPARE(misfits(), QString());
+        QVERIFY(fill(typed));
+        shoot(panel);
+        fx.pty.readMaster(0);
+
+        QVERIFY(browser->click(browser->element("#btnSelect2")));
+        if (!frame.isEmpty()) {
+            QCOMPARE(keysWritten(frame.size()), frame);
+            QVERIFY(!displayed("#report"));
+            return;
+        }
+        QVERIFY(waitUntil([&] { return displayed("#report"); }, 20000));
+        QVERIFY(browser->text(browser->element("#report")).contains(report));
+        QCOMPARE(fx.nothingWritten(), QByteArray());
+        // Nothing else takes a tap meanwhile.
+        QVERIFY(browser->execute("return document.getElementById('handpad').inert").toBool());
+        QVERIFY(browser->click(browser->element("#reportOk")));
+        QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
+    }
+
+    // "Next" moves the focus as the window's Tab does, emptying the field it lands in; a value
+    // out of range is reported instead, and after OK the field that had the focus has it again,
+    // empty.
+    void nextAndTheFocusRule()
+    {
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return displayed("#pnlR3"); }, 20000));
+        QVERIFY(fill({"textBox28=5"}));
+        QVERIFY(browser->click(browser->element("#btnNext")));
+        QVERIFY(waitUntil([&] { return activeId() == "textBox1"; }, 20000));
+        QVERIFY(browser->type(browser->element("#textBox1"), "35"));
+        QVERIFY(waitUntil([&] { return windowText("textBox1") == "35"; }, 5000));
+        QVERIFY(browser->click(browser->element("#btnNext")));
+        QVERIFY(waitUntil([&] { return activeId() == "textBox2"; }, 20000));
+        QVERIFY(browser->type(browser->element("#textBox2"), "75"));
+        QVERIFY(waitUntil([&] { return windowText("textBox2") == "75"; }, 5000));
+        QVERIFY(browser->click(browser->element("#btnNext")));
+        QVERIFY(waitForText("#report", "RA SS (0 - 59)"));
+        QVERIFY(browser->click(browser->element("#reportOk")));
+        QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
+        QVERIFY(waitUntil([&] { return activeId() == "textBox2"; }, 20000));
+        QCOMPARE(browser->property(browser->element("#textBox2"), "value"), QString());
+        QVERIFY(waitUntil([&] { return windowText("textBox2").isEmpty(); }, 5000));
+        QCOMPARE(windowText("textBox1"), QStringLiteral("35"));
+    }
+
+    // The phone's clock and time zone fill the fields as if typed.
+    void thePhonesTimeAndZone()
+    {
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('8')));
+        QVERIFY(waitUntil([&] { return displayed("#btnPhoneTime"); }, 20000));
+        QVERIFY(!displayed("#btnPhoneZone"));
+        const QDate today = QDate::currentDate();
+        QVERIFY(browser->click(browser->element("#btnPhoneTime")));
+        QVERIFY(waitUntil([&] { return windowText("textBox9") == QString::number(today.year()); }, 5000));
+        QCOMPARE(windowText("textBox10"), QString::number(today.month()));
+        QCOMPARE(windowText("textBox11"), QString::number(today.day()));
+        for (const char *f : {"textBox12", "textBox13", "textBox14"})
+            QVERIFY2(QRegularExpression("^[0-9]{1,2}$").match(windowText(f)).hasMatch(), f);
+
+        QVERIFY(fx.screen(entry('7')));
+        QVERIFY(waitUntil([&] { return displayed("#btnPhoneZone"); }, 20000));
+        QVERIFY(!displayed("#btnPhoneTime"));
+        QVERIFY(browser->click(browser->element("#btnPhoneZone")));
+        const int offset = browser->execute("return -new Date().getTimezoneOffset()").toInt();
+        QVERIFY(waitUntil([&] { return windowText("textBox15") == (offset < 0 ? "W" : "E"); }, 5000));
+        QVERIFY(waitUntil([&] { return windowText("textBox16") == QString::number(qAbs(offset) / 60); }, 5000));
+        QCOMPARE(windowText("textBox17"), QString::number(qAbs(offset) % 60));
+    }
+
+    // Two pages show the same entry screen; what is typed on one shows on the other.
+    void twoPagesShareTheFields()
+    {
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('8')));
+        QVERIFY(waitUntil([&] { return displayed("#panel23"); }, 20000));
+        const QString first = browser->currentWindow();
+        const QString second = browser->newWindow();
+        QVERIFY2(!second.isEmpty(), qPrintable(browser->error));
+        QVERIFY(browser->switchTo(second));
+        QVERIFY(browser->open(pageUrl())); // the token kept by the first admits it
+        QVERIFY(waitUntil([&] { return web->pageCount() == 2 && displayed("#panel23"); }, 20000));
+        QVERIFY(browser->switchTo(first));
+        QVERIFY(fill({"textBox9=2031"}));
+        QVERIFY(browser->switchTo(second));
+        QVERIFY(waitUntil([&] { return browser->property(browser->element("#textBox9"), "value") == "2031"; }, 20000));
+        QVERIFY(browser->closeWindow());
+        QVERIFY(browser->switchTo(first));
+        QVERIFY(waitUntil([&] { return web->pageCount() == 1; }, 20000));
+    }
+
+    // A user-object file chosen on the phone: the list shows in place of the coordinates, a row
+    // is taken into them and sent; a file over 1 MB is refused on the page.
+    void userObjects()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("objects.csv");
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("M31,Andromeda Galaxy,004244,N411609\r\nM42,Orion Nebula,053517,S052328\r\n");
+        csv.close();
+
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitForText("#btnUserObject", "User Object"));
+        QVERIFY(!displayed("#listBox1"));
+        QVERIFY(browser->type(browser->element("#objectFile"), path));
+        QVERIFY(waitForText("#listBox1", "Orion Nebula"));
+        QVERIFY(waitForText("#btnUserObject", "Import"));
+        QVERIFY(waitForText("#label14", "Import Coordinates"));
+        QVERIFY(displayed("#btnUserObject2"));
+        QVERIFY(!displayed("#textBox28"));
+        QCOMPARE(misfits(), QString());
+        shoot("objects");
+        QVERIFY(browser->click(browser->element("#listBox1 .object[data-index=\"1\"]")));
+        QVERIFY(browser->click(browser->element("#btnUserObject")));
+        QVERIFY(waitUntil([&] { return windowText("textBox6") == "28"; }, 20000));
+        QVERIFY(waitUntil([&] { return browser->property(browser->element("#textBox3"), "value") == "S"; }, 20000));
+        fx.pty.readMaster(0);
+        QVERIFY(browser->click(browser->element("#btnSelect2")));
+        QCOMPARE(keysWritten(CoordinatesFrame.size()), CoordinatesFrame);
+
+        const QString big = dir.filePath("big.csv");
+        QFile large(big);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write(QByteArray(1024 * 1024 + 1, 'x'));
+        large.close();
+        QVERIFY(browser->type(browser->element("#objectFile"), big));
+        QVERIFY(waitForText("#notice", "larger than 1 MB"));
+    }
+
+    // The setup view on the page: the open port's Close, the port list, and the phone's own
+    // night vision, kept across a reload.
+    void setupOnThePage()
+    {
+        QVERIFY(openPage());
+        QVERIFY(browser->click(browser->element("#button4")));
+        QVERIFY(displayed("#setupView"));
+        QVERIFY(!displayed("#richTxtRx"));
+        QVERIFY(waitForText("#btnInit", "Close"));
+        QVERIFY(waitForText("#portBox", Connection::simulatedPortName()));
+        QCOMPARE(misfits(), QString());
+        shoot("setup");
+        const auto night = [&] {
+            return browser->execute("return document.body.classList.contains('night')").toBool();
+        };
+        QVERIFY(!night());
+        QVERIFY(browser->click(browser->element("#nightVision")));
+        QVERIFY(night());
+        QVERIFY(openPage());
+        QVERIFY(night());
+        QVERIFY(browser->click(browser->element("#button4")));
+        QVERIFY(browser->click(browser->element("#nightVision")));
+        QVERIFY(!night());
+        QVERIFY(browser->click(browser->element("#button5")));
+        QVERIFY(displayed("#richTxtRx"));
+    }
+
+    // Each key tap's time is kept for the benchmark, when its key goes out.
+    void tapTimes()
+    {
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 2)));
+        QVERIFY(waitForText("#richTxtRx", "Go to coordinates"));
+        fx.pty.readMaster(0);
+        const double before = double(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(browser->click(browser->element("#btnDown")));
+        QCOMPARE(keysWritten(4), raw({250, 'A', 'z', 251}));
+        const QJsonArray taps = browser->execute("return window.handpadTaps").toArray();
+        QCOMPARE(taps.size(), 1);
+        QVERIFY2(qAbs(taps.at(0).toDouble() - before) < 5000, qPrintable(QString::number(taps.at(0).toDouble() - before)));
+    }
+
+    // The manifest and its icons, as a phone fetches them to put the page on its home screen.
+    void manifestAndIcons()
+    {
+        QNetworkAccessManager net;
+        const auto get = [&](const QString &path, QByteArray *type) {
+            QNetworkReply *reply = net.get(QNetworkRequest(QUrl(pageUrl(path.mid(1)))));
+            waitUntil([reply] { return reply->isFinished(); }, 10000);
+            *type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+            const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+            reply->deleteLater();
+            return body;
+        };
+        QByteArray type;
+        const QJsonObject manifest = QJsonDocument::fromJson(get("/manifest.webmanifest", &type)).object();
+        QCOMPARE(type, QByteArray("application/manifest+json"));
+        QCOMPARE(manifest.value("name").toString(), QStringLiteral("Handpad"));
+        QCOMPARE(manifest.value("display").toString(), QStringLiteral("standalone"));
+        QCOMPARE(manifest.value("start_url").toString(), QStringLiteral("/"));
+        QStringList sizes;
+        for (const QJsonValue icon : manifest.value("icons").toArray()) {
+            const QJsonObject i = icon.toObject();
+            const QImage image = QImage::fromData(get(i.value("src").toString(), &type), "PNG");
+            QCOMPARE(type, QByteArray("image/png"));
+            QCOMPARE(QStringLiteral("%1x%2").arg(image.width()).arg(image.height()),
+                     i.value("sizes").toString());
+            sizes << i.value("sizes").toString();
+        }
+        QCOMPARE(sizes, (QStringList{"192x192", "512x512"}));
     }
 };
 

@@ -46,8 +46,9 @@ public:
         return {};
     }
 
-    // A headless browser with a fresh profile and a phone-sized window.
-    bool start(int width, int height)
+    // A headless browser with a fresh profile and a phone-sized window; with touch, the page
+    // sees a phone's touch screen and viewport (taps are touches).
+    bool start(int width, int height, bool touch = false)
     {
         const QString driver = QStandardPaths::findExecutable(QStringLiteral("chromedriver"));
         const QString browser = findBrowser();
@@ -84,12 +85,15 @@ public:
                         QStringLiteral("--user-data-dir=%1").arg(m_profile.path())};
         if (geteuid() == 0)
             args.append("--no-sandbox"); // the browser refuses to run sandboxed as root
+        QJsonObject options{{"binary", browser}, {"args", args}};
+        if (touch)
+            options["mobileEmulation"] = QJsonObject{
+                {"deviceMetrics", QJsonObject{{"width", width}, {"height", height},
+                                              {"pixelRatio", 1}, {"touch", true}}}};
         const QJsonObject caps{
             {"capabilities",
              QJsonObject{{"alwaysMatch",
-                          QJsonObject{{"browserName", "chrome"},
-                                      {"goog:chromeOptions",
-                                       QJsonObject{{"binary", browser}, {"args", args}}}}}}}};
+                          QJsonObject{{"browserName", "chrome"}, {"goog:chromeOptions", options}}}}}};
         const QJsonObject session =
             call("POST", QStringLiteral("/session"), caps, StartTimeoutMs, true).toObject();
         m_session = session.value("sessionId").toString();
@@ -132,6 +136,29 @@ public:
         return !call("POST", QStringLiteral("/element/%1/value").arg(id), {{"text", text}})
                     .isUndefined();
     }
+    // An element's DOM property ("value" of a text box), as text.
+    QString property(const QString &id, const QString &name)
+    {
+        return call("GET", QStringLiteral("/element/%1/property/%2").arg(id, name), {})
+            .toVariant().toString();
+    }
+    // The value the script returns, run in the page as a function body.
+    QJsonValue execute(const QString &script)
+    {
+        return call("POST", "/execute/sync", {{"script", script}, {"args", QJsonArray()}});
+    }
+    // Another top-level window of the same browser (same profile): its handle.
+    QString newWindow()
+    {
+        return call("POST", "/window/new", {{"type", "window"}}).toObject().value("handle").toString();
+    }
+    QString currentWindow() { return call("GET", "/window", {}).toString(); }
+    bool switchTo(const QString &handle)
+    {
+        return !call("POST", "/window", {{"handle", handle}}).isUndefined();
+    }
+    bool closeWindow() { return !call("DELETE", "/window", {}).isUndefined(); }
+
     QByteArray screenshot()
     {
         return QByteArray::fromBase64(call("GET", "/screenshot", {}).toString().toLatin1());

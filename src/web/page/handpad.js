@@ -1,14 +1,45 @@
 'use strict';
-// The handpad in the browser: one socket, screens in, keys out. The access code is given once;
-// the token the server answers with is kept and given instead from then on.
+// The handpad in the browser: one socket, screens in, keys and typed values out. The access code
+// is given once; the token the server answers with is kept and given instead from then on.
 (function () {
   const TokenKey = 'handpad-token';
+  const NightKey = 'handpad-night';
+  const BrightnessKey = 'handpad-brightness';
   const RetryMs = 2000;
+  const MaxImportBytes = 1024 * 1024;
+  const MaxTaps = 1000;
   const byId = (id) => document.getElementById(id);
   const KeyIds = ['btnUp', 'btnDown', 'btnLeft', 'btnRight', 'btnSelect1', 'btnSelect2', 'btnSelect3'];
   const SlewNames = ['at rest', 'up', 'down', 'right', 'left'];
   const CodePattern = /^[0-9]{6,64}$/;
   const AskCode = 'Enter the access code shown in Handpad\'s setup view.';
+
+  // The window's entry panels: rows of fields in its order, with its captions and ids. A row's
+  // fields sit in four columns as in the window; "wide" fields take more of them.
+  const Panels = {
+    coordinates: { id: 'pnlR3', rows: [
+      { label: 'RA', labelId: 'label12', fields: [['textBox28', 'HH'], ['textBox1', 'MM'], ['textBox2', 'SS']] },
+      { label: 'DEC', labelId: 'label13', fields: [['textBox3', 'N/S'], ['textBox4', 'DD'], ['textBox5', 'MM'], ['textBox6', 'SS']] },
+    ] },
+    catalogue4: { id: 'panel45', rows: [
+      { label: 'Catalogue Number (1-9999)', labelId: 'label23', fields: [['textBox27', 'NNNN', 2]] },
+    ] },
+    catalogue3: { id: 'panel44', rows: [
+      { label: 'Catalogue Number (1-110)', labelId: 'label24', fields: [['textBox29', 'NNN', 2]] },
+    ] },
+    dateTime: { id: 'panel23', rows: [
+      { label: 'Date', labelId: 'label17', fields: [['textBox9', 'YYYY'], ['textBox10', 'MM'], ['textBox11', 'DD']] },
+      { label: 'Time', labelId: 'label16', fields: [['textBox12', 'HH'], ['textBox13', 'MM'], ['textBox14', 'SS']] },
+    ] },
+    location: { id: 'panel24', rows: [
+      { label: 'Location Name', labelId: 'label20', fields: [['textBox8', 'Enter Location Name', 4, false]] },
+      { label: 'Time Zone', labelId: 'label19', fields: [['textBox15', 'E/W'], ['textBox16', 'HH'], ['textBox17', 'MM']] },
+      { label: 'Longitude', labelId: 'label18', fields: [['textBox18', 'E/W'], ['textBox19', 'DDD'], ['textBox20', 'MM'], ['textBox21', 'SS']] },
+      { label: 'Latitude', labelId: 'label21', fields: [['textBox22', 'N/S'], ['textBox23', 'DD'], ['textBox24', 'MM'], ['textBox25', 'SS']] },
+      { label: 'Local Horizon', labelId: 'label22', fields: [['textBox26', 'DD']] },
+    ] },
+  };
+  const CoordinateRows = ['label12', 'label13'];
 
   let socket = null;
   let admitted = false;
@@ -16,14 +47,32 @@
   let retryTimer = null;
   let noticeTimer = null;
 
-  function storedToken() {
-    try { return localStorage.getItem(TokenKey); } catch (e) { return null; }
+  let panel = '';            // the entry panel shown ('' for none)
+  let lastField = '';        // the field that last had the focus, on the panel shown
+  let tabFrom = null;        // a "Next" waiting for its answer, from this field
+  let keepOnReturn = '';     // the field that had the focus when the window went to the background
+  let rules = {};
+  let listMode = false;
+  let objectLines = [];
+  let chosenObject = -1;
+  let pendingFile = null;    // waits for "importReady"
+  const reports = [];        // shown one at a time, the first one on screen
+  let reportReturn = '';     // the field that had the focus when the report came
+  let setup = { ports: [], port: '', open: false, opening: false, reconnect: false };
+  let serverNight = false;
+
+  window.handpadTaps = [];
+
+  function stored(key) {
+    try { return localStorage.getItem(key); } catch (e) { return null; }
   }
-  function storeToken(token) {
+  function store(key, value) {
     try {
-      if (token) localStorage.setItem(TokenKey, token); else localStorage.removeItem(TokenKey);
-    } catch (e) { /* a private window keeps nothing: the code is asked again next time */ }
+      if (value === null) localStorage.removeItem(key); else localStorage.setItem(key, value);
+    } catch (e) { /* a private window keeps nothing */ }
   }
+  const storedToken = () => stored(TokenKey);
+  const storeToken = (token) => store(TokenKey, token || null);
 
   function showCodeForm(text) {
     byId('handpad').hidden = true;
@@ -51,6 +100,7 @@
     socket = s;
     s.onopen = () => s.send(JSON.stringify(hello));
     s.onmessage = (event) => {
+      if (typeof event.data !== 'string') return;
       let message;
       try { message = JSON.parse(event.data); } catch (e) { return; }
       receive(message);
@@ -58,6 +108,10 @@
     s.onclose = () => {
       if (socket !== s) return;
       socket = null;
+      pendingFile = null;
+      // Reports belonged to that connection; the handpad tells again what still waits.
+      reports.length = 0;
+      showReport();
       if (refused) return;
       const token = storedToken();
       if (!admitted && !token) { showCodeForm(AskCode); return; }
@@ -83,6 +137,9 @@
       } else if (m.reason === 'newCode') {
         storeToken(null);
         showCodeForm('Handpad has a new access code: enter it (its setup view shows it).');
+      } else if (m.reason === 'sentAway') {
+        storeToken(null);
+        showCodeForm('Handpad sent this page away: enter the access code to come back.');
       } else if (m.reason === 'wait') {
         showCodeForm('Too many wrong codes: try again in ' + Math.max(seconds, 1) + ' s.');
       } else {
@@ -93,16 +150,61 @@
     case 'state':
       render(m);
       break;
+    case 'fields':
+      rules = (m.rules && typeof m.rules === 'object') ? m.rules : {};
+      for (const id of Object.keys(rules)) applyRule(id);
+      for (const [id, text] of Object.entries(m.texts || {})) showFieldText(id, text);
+      break;
+    case 'field':
+      showFieldText(m.id, m.text);
+      break;
+    case 'objects':
+      showObjects(m);
+      break;
+    case 'focus':
+      tabFrom = null;
+      if (isField(m.id) && !byId(m.id).closest('[hidden]')) byId(m.id).focus();
+      break;
+    case 'report':
+      if (!reports.length) {
+        const active = document.activeElement;
+        reportReturn = isField(active && active.id) ? active.id : (tabFrom !== null ? tabFrom : '');
+      }
+      tabFrom = null;
+      reports.push(m);
+      showReport();
+      break;
+    case 'reportDone': {
+      // Closed on another page: gone here too, and the focus stays where it is.
+      const at = reports.findIndex((r) => r.id === m.id);
+      if (at < 0) break;
+      reports.splice(at, 1);
+      if (!reports.length) reportReturn = '';
+      showReport();
+      break;
+    }
+    case 'importReady':
+      sendFile();
+      break;
+    case 'setup':
+      setup = m;
+      showSetup();
+      break;
     case 'notice':
-      byId('notice').textContent = m.text || '';
-      clearTimeout(noticeTimer);
-      noticeTimer = setTimeout(() => { byId('notice').textContent = ''; }, 5000);
+      notice(m.text || '');
       break;
     }
   }
 
+  function notice(text) {
+    byId('notice').textContent = text;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => { byId('notice').textContent = ''; }, 5000);
+  }
+
   function render(state) {
-    document.body.classList.toggle('night', !!state.night);
+    serverNight = !!state.night;
+    applyLook();
     const display = byId('richTxtRx');
     const text = String(state.richTxtRx && state.richTxtRx.text || '');
     const marks = (state.richTxtRx && state.richTxtRx.marks) || [];
@@ -131,12 +233,368 @@
     const direction = Number(state.slewDirection) || 0;
     slew.dataset.direction = String(direction);
     slew.setAttribute('aria-label', 'Slew direction: ' + (SlewNames[direction] || SlewNames[0]));
-    byId('label14').textContent = state.label14
-      ? state.label14 + ' \u2014 type the values in the Handpad window' : '';
+    showPanel(Panels[state.panel] ? state.panel : '', state.label14 || '');
   }
 
+  // --- Entry panels ---------------------------------------------------------------------------
+
+  function isField(id) { return typeof id === 'string' && /^textBox[0-9]+$/.test(id) && !!byId(id); }
+
+  function buildPanels() {
+    for (const def of Object.values(Panels)) {
+      const host = byId(def.id);
+      for (const row of def.rows) {
+        const line = document.createElement('div');
+        line.className = 'row';
+        line.dataset.row = row.labelId;
+        const label = document.createElement('span');
+        label.id = row.labelId;
+        label.className = 'rowlabel';
+        label.textContent = row.label;
+        const groups = document.createElement('div');
+        groups.className = 'groups';
+        for (const [id, placeholder, span, spinner] of row.fields)
+          groups.appendChild(buildField(id, row.label + ' ' + placeholder, span || 1, spinner !== false));
+        line.append(label, groups);
+        host.appendChild(line);
+      }
+    }
+    const coordinates = byId('pnlR3');
+    const list = document.createElement('div');
+    list.id = 'listBox1';
+    list.setAttribute('role', 'listbox');
+    list.setAttribute('aria-label', 'User objects');
+    list.hidden = true;
+    const buttons = document.createElement('div');
+    buttons.className = 'userbuttons';
+    for (const [id, caption] of [['btnUserObject2', 'User Object'], ['btnUserObject', 'User Object']]) {
+      const b = document.createElement('button');
+      b.id = id;
+      b.type = 'button';
+      b.className = 'key';
+      b.textContent = caption;
+      buttons.appendChild(b);
+    }
+    coordinates.append(list, buttons);
+    byId('btnUserObject2').hidden = true;
+  }
+
+  function buildField(id, name, span, spinner) {
+    const group = document.createElement('div');
+    group.className = 'field' + (spinner ? '' : ' plain');
+    group.dataset.span = String(span);
+    const box = document.createElement('input');
+    box.id = id;
+    box.type = 'text';
+    box.autocomplete = 'off';
+    box.spellcheck = false;
+    box.setAttribute('autocorrect', 'off');
+    box.setAttribute('autocapitalize', spinner ? 'characters' : 'words');
+    box.setAttribute('enterkeyhint', 'next');
+    box.setAttribute('aria-label', name);
+    box.addEventListener('focus', () => fieldFocused(id));
+    box.addEventListener('input', () => send({ type: 'field', id: id, text: box.value }));
+    // As the window's key filter: typed characters only; a paste goes in as it is.
+    box.addEventListener('beforeinput', (event) => {
+      if (event.inputType === 'insertText' && event.data && refuses(id, event.data))
+        event.preventDefault();
+    });
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') { event.preventDefault(); next(); return; }
+      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey && refuses(id, event.key))
+        event.preventDefault();
+    });
+    if (!spinner) { group.appendChild(box); return group; }
+    const up = spinButton(id, true);
+    const down = spinButton(id, false);
+    group.append(up, box, down);
+    return group;
+  }
+
+  function spinButton(id, up) {
+    const b = document.createElement('button');
+    b.id = id + (up ? 'Up' : 'Down');
+    b.type = 'button';
+    b.className = 'key spin';
+    b.setAttribute('aria-label', (up ? 'Up: ' : 'Down: ') + byIdLabel(id));
+    b.textContent = up ? '\u25B2' : '\u25BC';
+    b.addEventListener('click', () => send({ type: 'spin', id: id, up: up }));
+    return b;
+  }
+  function byIdLabel(id) {
+    for (const def of Object.values(Panels))
+      for (const row of def.rows)
+        for (const [fid, placeholder] of row.fields)
+          if (fid === id) return row.label + ' ' + placeholder;
+    return id;
+  }
+
+  function refuses(id, text) {
+    const refused = rules[id] && rules[id].refuses;
+    if (!refused) return false;
+    for (const c of text) if (refused.includes(c)) return true;
+    return false;
+  }
+
+  function applyRule(id) {
+    if (!isField(id)) return;
+    const box = byId(id);
+    const numeric = !!(rules[id] && rules[id].numeric);
+    // A number keyboard, but a text box: the handpad's own rules read what is typed.
+    if (numeric) box.setAttribute('inputmode', 'numeric'); else box.removeAttribute('inputmode');
+  }
+
+  function showFieldText(id, text) {
+    if (!isField(id)) return;
+    const box = byId(id);
+    const value = String(text == null ? '' : text);
+    if (box.value !== value) box.value = value;
+  }
+
+  // The focus rule: a field that gains the focus empties, unless the focus only comes back with
+  // the browser window.
+  function fieldFocused(id) {
+    const returning = keepOnReturn === id;
+    keepOnReturn = '';
+    lastField = id;
+    if (returning) return;
+    byId(id).value = '';
+    send({ type: 'focus', id: id });
+  }
+  window.addEventListener('blur', () => {
+    const active = document.activeElement;
+    keepOnReturn = isField(active && active.id) ? active.id : '';
+  });
+  window.addEventListener('focus', () => {
+    // The field's own focus comes in the same task, if it comes at all.
+    setTimeout(() => { keepOnReturn = ''; }, 0);
+  });
+
+  function showPanel(name, title) {
+    const entry = byId('entry');
+    if (name !== panel) {
+      const active = document.activeElement;
+      if (active && active.closest && active.closest('.panel')) active.blur();
+      for (const def of Object.values(Panels)) byId(def.id).hidden = true;
+      if (name) byId(Panels[name].id).hidden = false;
+      entry.hidden = !name;
+      byId('btnPhoneTime').hidden = name !== 'dateTime';
+      byId('btnPhoneZone').hidden = name !== 'location';
+      byId('btnNext').hidden = listMode && name === 'coordinates';
+      panel = name;
+      lastField = '';
+      tabFrom = null;
+    }
+    byId('label14').textContent = name === 'coordinates' && listMode ? 'Import Coordinates' : title;
+  }
+
+  function showObjects(m) {
+    listMode = !!m.listMode;
+    const lines = Array.isArray(m.lines) ? m.lines.map(String) : [];
+    if (lines.join('\n') !== objectLines.join('\n')) {
+      objectLines = lines;
+      chosenObject = -1;
+      const list = byId('listBox1');
+      list.replaceChildren(...lines.map((line, i) => {
+        const row = document.createElement('div');
+        row.className = 'object';
+        row.setAttribute('role', 'option');
+        row.setAttribute('aria-selected', 'false');
+        row.dataset.index = String(i);
+        row.textContent = line;
+        return row;
+      }));
+    }
+    for (const row of CoordinateRows)
+      document.querySelector('[data-row="' + row + '"]').hidden = listMode;
+    byId('listBox1').hidden = !listMode;
+    byId('btnUserObject2').hidden = !listMode;
+    byId('btnUserObject').textContent = listMode ? 'Import' : 'User Object';
+    byId('btnNext').hidden = listMode && panel === 'coordinates';
+    if (panel === 'coordinates')
+      byId('label14').textContent = listMode ? 'Import Coordinates' : 'Enter Coordinates';
+  }
+
+  function chooseObject(index) {
+    chosenObject = index;
+    for (const row of byId('listBox1').children)
+      row.setAttribute('aria-selected', row.dataset.index === String(index) ? 'true' : 'false');
+  }
+
+  function pickFile() {
+    const input = byId('objectFile');
+    input.value = '';
+    input.click();
+  }
+  function fileChosen() {
+    const file = byId('objectFile').files[0];
+    if (!file) return;
+    if (file.size > MaxImportBytes) {
+      pendingFile = null;
+      notice('"' + file.name + '" is larger than 1 MB: Handpad takes user-object files up to 1 MB.');
+      return;
+    }
+    pendingFile = file;
+    send({ type: 'import', size: file.size });
+  }
+  function sendFile() {
+    const file = pendingFile;
+    pendingFile = null;
+    if (!file) return;
+    file.arrayBuffer().then((bytes) => {
+      if (socket && socket.readyState === WebSocket.OPEN) socket.send(bytes);
+    }, () => notice('"' + file.name + '" could not be read.'));
+  }
+
+  // "Next": the field that had the focus, even though tapping the button took it away.
+  function next() {
+    const from = lastField && !byId(lastField).closest('[hidden]') ? lastField : '';
+    tabFrom = from;
+    send({ type: 'tab', from: from });
+  }
+
+  function typeInto(id, text) {
+    showFieldText(id, text);
+    send({ type: 'field', id: id, text: text });
+  }
+  function phoneTime() {
+    const now = new Date();
+    typeInto('textBox9', String(now.getFullYear()));
+    typeInto('textBox10', String(now.getMonth() + 1));
+    typeInto('textBox11', String(now.getDate()));
+    typeInto('textBox12', String(now.getHours()));
+    typeInto('textBox13', String(now.getMinutes()));
+    typeInto('textBox14', String(now.getSeconds()));
+  }
+
+  // East of Greenwich is positive; the handpad takes hours 1-12 and minutes 0 or 30, and says
+  // so on sending if the phone's zone is not one of those.
+  function phoneZone() {
+    const offset = -new Date().getTimezoneOffset();
+    const minutes = Math.abs(offset);
+    typeInto('textBox15', offset < 0 ? 'W' : 'E');
+    typeInto('textBox16', String(Math.floor(minutes / 60)));
+    typeInto('textBox17', String(minutes % 60));
+  }
+
+  // --- Reports ----------------------------------------------------------------------------------
+
+  function showReport() {
+    const box = byId('report');
+    const shown = reports[0];
+    byId('handpad').inert = !!shown;
+    if (!shown) { box.hidden = true; return; }
+    const lines = Array.isArray(shown.lines) ? shown.lines : [String(shown.lines || '')];
+    byId('reportLines').replaceChildren(...lines.map((line) => {
+      const p = document.createElement('p');
+      p.textContent = String(line).replace(/\r\n?/g, '\n').replace(/\n+$/, '');
+      return p;
+    }));
+    box.hidden = false;
+    byId('reportOk').focus();
+  }
+
+  function reportRead() {
+    const shown = reports.shift();
+    if (!shown) return;
+    send({ type: 'ack', id: shown.id });
+    showReport();
+    if (reports.length) return;
+    // As after the window's message box: the field that had the focus gets it back, and empties.
+    const back = reportReturn;
+    reportReturn = '';
+    if (isField(back) && !byId(back).closest('[hidden]')) byId(back).focus();
+    else byId('reportOk').blur();
+  }
+
+  // --- Setup ------------------------------------------------------------------------------------
+
+  function portName(p) { return typeof p === 'string' ? p : String((p && (p.name || p.port)) || ''); }
+
+  function showSetup() {
+    const box = byId('portBox');
+    const names = (Array.isArray(setup.ports) ? setup.ports : []).map(portName);
+    // A port opened in the window by a name the list does not offer is still the one open.
+    if (setup.port && (setup.open || setup.opening) && !names.includes(setup.port)) names.unshift(setup.port);
+    const chosen = box.value;
+    const current = [...box.options].map((o) => o.value);
+    if (names.join('\n') !== current.join('\n')) {
+      box.replaceChildren(...names.map((name) => {
+        const o = document.createElement('option');
+        o.value = name;
+        o.textContent = name;
+        return o;
+      }));
+      if (names.includes(chosen)) box.value = chosen;
+    }
+    if (setup.port && names.includes(setup.port) && (setup.open || setup.opening || !chosen))
+      box.value = setup.port;
+    byId('btnInit').textContent = setup.opening ? 'Connecting...' : setup.open ? 'Close' : 'Initialize';
+    box.disabled = !!(setup.open || setup.opening);
+    byId('reconnectBox').checked = !!setup.reconnect;
+  }
+
+  function showView(setupView) {
+    byId('handpadView').hidden = setupView;
+    byId('setupView').hidden = !setupView;
+    byId('button5').setAttribute('aria-pressed', String(!setupView));
+    byId('button4').setAttribute('aria-pressed', String(setupView));
+  }
+
+  // The phone's own night vision and brightness, kept on this phone; until chosen here, night
+  // vision follows the window's.
+  function applyLook() {
+    const chosen = stored(NightKey);
+    const night = chosen === null ? serverNight : chosen === 'on';
+    document.body.classList.toggle('night', night);
+    byId('nightVision').checked = night;
+    const percent = Math.min(100, Math.max(10, Number(stored(BrightnessKey)) || 100));
+    byId('brightness').value = String(percent);
+    byId('brightnessValue').textContent = percent + ' %';
+    byId('dimmer').style.opacity = String(1 - percent / 100);
+  }
+
+  // --- Wiring -----------------------------------------------------------------------------------
+
+  buildPanels();
+  applyLook();
+
   for (const id of KeyIds)
-    byId(id).addEventListener('click', () => { if (admitted) send({ type: 'key', key: id }); });
+    byId(id).addEventListener('click', (event) => {
+      if (!admitted) return;
+      send({ type: 'key', key: id });
+      window.handpadTaps.push(performance.timeOrigin + event.timeStamp);
+      if (window.handpadTaps.length > MaxTaps) window.handpadTaps.splice(0, window.handpadTaps.length - MaxTaps);
+    });
+
+  byId('btnNext').addEventListener('click', next);
+  byId('btnPhoneTime').addEventListener('click', phoneTime);
+  byId('btnPhoneZone').addEventListener('click', phoneZone);
+  byId('btnUserObject').addEventListener('click', () => {
+    if (listMode) send({ type: 'takeObject', index: chosenObject });
+    else pickFile();
+  });
+  byId('btnUserObject2').addEventListener('click', pickFile);
+  byId('objectFile').addEventListener('change', fileChosen);
+  byId('listBox1').addEventListener('click', (event) => {
+    const row = event.target.closest('.object');
+    if (row) chooseObject(Number(row.dataset.index));
+  });
+  byId('reportOk').addEventListener('click', reportRead);
+
+  byId('button5').addEventListener('click', () => showView(false));
+  byId('button4').addEventListener('click', () => showView(true));
+  byId('btnInit').addEventListener('click', () => send({ type: 'init', port: byId('portBox').value }));
+  byId('btnRefresh').addEventListener('click', () => send({ type: 'refresh' }));
+  byId('reconnectBox').addEventListener('change', (event) => send({ type: 'reconnect', on: event.target.checked }));
+  byId('nightVision').addEventListener('change', (event) => {
+    store(NightKey, event.target.checked ? 'on' : 'off');
+    applyLook();
+  });
+  byId('brightness').addEventListener('input', (event) => {
+    store(BrightnessKey, String(event.target.value));
+    applyLook();
+  });
 
   byId('codeForm').addEventListener('submit', (event) => {
     event.preventDefault();
