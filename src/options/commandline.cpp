@@ -151,7 +151,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     if (parser.isSet(port) && o.port.isEmpty() && !headless)
         return usage(QStringLiteral("--port needs a port name"));
     o.trace = parser.value(trace);
-    if (parser.isSet(trace) && o.trace.isEmpty())
+    if (parser.isSet(trace) && o.trace.isEmpty() && !headless)
         return usage(QStringLiteral("--trace needs a file name"));
     o.night = !headless && parser.isSet(night);
     o.showCode = headless && parser.isSet(showCode);

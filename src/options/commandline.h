@@ -20,8 +20,8 @@ struct Options
 };
 
 // The window, or the service without a screen: the same options where they apply. The service
-// must serve, may print its code, and takes an empty --port as "the port remembered" (a setting
-// left empty in a service's configuration).
+// must serve, may print its code, and takes an empty --port as "the port remembered" and an empty
+// --trace as "no trace" (settings left empty in a service's configuration).
 enum class Program { Window, Headless };
 
 struct CommandLine

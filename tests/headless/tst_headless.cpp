@@ -127,6 +127,7 @@ private slots:
         QTest::addColumn<int>("exitCode"); // -1: runs
         QTest::newRow("serve and code") << QStringList{"--serve", "8080", "--serve-code", "1234567890"} << -1;
         QTest::newRow("an empty port is the remembered one") << QStringList{"--serve", "8080", "--port", ""} << -1;
+        QTest::newRow("as the service's unit gives them") << QStringList{"--port=", "--serve=127.0.0.1:8080", "--trace="} << -1;
         QTest::newRow("show the code") << QStringList{"--serve", "0.0.0.0:8080", "--show-code"} << -1;
         QTest::newRow("nothing to serve") << QStringList{"--port", "/dev/ttyUSB0"} << 2;
         QTest::newRow("no window to scale") << QStringList{"--serve", "8080", "--scale", "1.5"} << 2;
