@@ -469,7 +469,11 @@ bool runFace(bool window, int seconds, const QString &dataFile)
     const bool keptUp = worst <= MaxBehindMs && admitted == Clients + 1;
     const bool cpuMet = percent < MaxCpuPercent;
     const bool flat = growth <= MaxRssGrowthMB && mostUnsent <= unsentBound && unsentAtEnd <= pageBound;
-    const bool noneSlowed = !std::isinf(boundAt) && worstLater <= MaxBehindMs;
+    // The stalled page may never reach Handpad's own bound (states go out at most 30 a second,
+    // and the kernel takes megabytes first): it was stalled all along, so the whole flood counts.
+    const bool neverBound = std::isinf(boundAt);
+    const double slowedBy = neverBound ? worst : worstLater;
+    const bool noneSlowed = slowedBy <= MaxBehindMs;
     say(tag, "target: each of %d pages at most 1 s behind: worst %.1f ms, %s\n", Clients, worst,
                 hp::bench::verdict(keptUp));
     say(tag, "target: Handpad's process under 15 %% of one core with %d pages: %.2f %%, %s\n",
@@ -480,9 +484,11 @@ bool runFace(bool window, int seconds, const QString &dataFile)
                 RssFromSecond, MaxRssGrowthMB, static_cast<long long>(pageBound),
                 static_cast<long long>(unsentBound), growth, static_cast<long long>(unsentAtEnd),
                 static_cast<long long>(mostUnsent), hp::bench::verdict(flat));
-    say(tag, "target: a page that stops reading slows no other (worst behind after it hit its "
-                "bound, at most 1 s): %.1f ms, %s\n",
-                worstLater, hp::bench::verdict(noneSlowed));
+    say(tag, "target: a page that stops reading slows no other (worst behind %s, at most 1 s): "
+                "%.1f ms, %s\n",
+                neverBound ? "while it was stalled: all the flood, as it never reached Handpad's bound"
+                           : "after it hit its bound",
+                slowedBy, hp::bench::verdict(noneSlowed));
     return keptUp && cpuMet && flat && noneSlowed;
 }
 
