@@ -3,6 +3,7 @@
 #include "options/settings.h"
 #include "link/pty.h"
 #include "support/frames.h"
+#include "support/program.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,7 +28,7 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(HANDPAD_BINARY), arguments);
+        program::start(p, QStringLiteral(HANDPAD_BINARY), arguments);
     }
 
     static bool writeCodeFile(const QString &path, const QByteArray &content, int mode)

@@ -3,6 +3,7 @@
 #include "keys/keycommands.h"
 #include "link/framereceiver.h"
 #include "link/tcplink.h"
+#include "support/program.h"
 #include "support/wait.h"
 
 #include <QProcess>
@@ -67,7 +68,7 @@ public:
 
     bool start(const QStringList &args)
     {
-        process.start(QStringLiteral(HANDPAD_SIM_PATH), args);
+        program::start(process, QStringLiteral(HANDPAD_SIM_PATH), args);
         if (!process.waitForStarted(5000))
             return false;
         static const QRegularExpression line(QStringLiteral("connect to: (tcp://\\S+)"));
@@ -155,7 +156,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, phrase);
         QProcess process;
-        process.start(QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--listen"), value});
+        program::start(process, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--listen"), value});
         QVERIFY(process.waitForFinished(5000));
         QCOMPARE(process.exitCode(), 2);
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(first.start({QStringLiteral("--listen"), QStringLiteral("0")}));
         const QString port = first.name.section(QLatin1Char(':'), -1);
         QProcess second;
-        second.start(QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--listen"), port});
+        program::start(second, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--listen"), port});
         QVERIFY(second.waitForFinished(5000));
         QCOMPARE(second.exitCode(), 1);
         QVERIFY(second.readAllStandardError().contains("cannot open port " + port.toLatin1()));

@@ -2,6 +2,7 @@
 // a port opened and closed many times while frames flow, line noise, a device that goes away in
 // the middle of a frame, a port another program holds.
 #include "support/formfixture.h"
+#include "support/program.h"
 #include "link/seriallink.h"
 #include "support/wait.h"
 
@@ -261,7 +262,7 @@ private slots:
         QVERIFY(fx.pty.open());
         QProcess other;
         other.setProcessChannelMode(QProcess::MergedChannels);
-        other.start(QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--port"), fx.pty.slavePath()});
+        program::start(other, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--port"), fx.pty.slavePath()});
         QVERIFY2(other.waitForStarted(5000), qPrintable(other.errorString()));
         // The simulator greets the line once it has the port.
         QVERIFY(!fx.pty.readMasterAtLeast(1, 5000).isEmpty());

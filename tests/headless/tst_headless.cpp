@@ -4,6 +4,7 @@
 #include "link/pty.h"
 #include "options/commandline.h"
 #include "support/frames.h"
+#include "support/program.h"
 #include "support/wait.h"
 #include "../web/webclient.h"
 
@@ -63,9 +64,9 @@ private slots:
         QProcessEnvironment none; // no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM
         none.insert("HOME", dir.path());
         service.setProcessEnvironment(none);
-        service.start(HEADLESS_BINARY,
-                      {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
-                       codeFile.fileName(), "--port", portLink, "--trace", trace});
+        program::start(service, QStringLiteral(HEADLESS_BINARY),
+                       {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
+                        codeFile.fileName(), "--port", portLink, "--trace", trace});
         QVERIFY(service.waitForStarted());
         QString log;
         const auto logSays = [&](const QString &text) {
