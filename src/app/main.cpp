@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Handpad"));
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
-    hp::WebHandpad web(command.options.serveCode);
     hp::MyForm window(&settings);
+    // Gone before the window's handpad: the pages leaving free what they held there.
+    hp::WebHandpad web(command.options.serveCode);
     QString refused;
     if (!window.applyLookOptions(options, &refused)) {
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);

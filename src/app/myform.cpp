@@ -305,6 +305,16 @@ void MyForm::wireConnection()
     Connection *c = &m_core->connection();
     connect(m_core.get(), &Handpad::reported, this, &MyForm::showReport);
     connect(m_core.get(), &Handpad::screenApplied, this, &MyForm::applyScreen);
+    connect(m_core.get(), &Handpad::keyRefused, this, [](Handpad::FaceId face) {
+        // The window's own message waits: it is the answer to why the key did nothing.
+        if (face != Handpad::ComputerFace)
+            return;
+        QApplication::beep();
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        }
+    });
     connect(m_core.get(), &Handpad::listModeChanged, this, [this](bool on) {
         label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
     });
@@ -363,9 +373,16 @@ void MyForm::onOpened(const QString &asNamed, bool network)
     setCaption(label1, tr("HandPad Screen"));
     label14->setText(QString());
     label14->show();
-    m_about = false;
+    setAbout(false);
     setKeysVisible(true);
     removeEntryPanels();
+}
+
+void MyForm::setAbout(bool on)
+{
+    m_about = on;
+    // The setup and About views keep the fields as they are when an entry screen comes.
+    m_core->setFocusStep(!on);
 }
 
 void MyForm::onReconnected(const QString &name)
@@ -382,7 +399,7 @@ void MyForm::onReconnected(const QString &name)
 
 void MyForm::button5_Click()
 {
-    m_about = false;
+    setAbout(false);
     for (QWidget *w : {static_cast<QWidget *>(portBox), static_cast<QWidget *>(btnRefresh),
                        static_cast<QWidget *>(btnInit), static_cast<QWidget *>(lblAbout1),
                        static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2),
@@ -398,7 +415,7 @@ void MyForm::button5_Click()
 
 void MyForm::button4_Click()
 {
-    m_about = true;
+    setAbout(true);
     removePanel(pnlTxtBox);
     setCaption(label1, tr("Serial Port Setup"));
     label14->hide();
@@ -416,7 +433,7 @@ void MyForm::button4_Click()
 
 void MyForm::button3_Click()
 {
-    m_about = true;
+    setAbout(true);
     removePanel(pnlTxtBox);
     portBox->hide();
     btnRefresh->hide();

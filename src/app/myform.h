@@ -128,6 +128,7 @@ private:
     static EntryPanel panelOfMode(int btnMode);
     void placeEntryPanel(EntryPanel panel);
     void setKeysVisible(bool visible);
+    void setAbout(bool on);
     void removeEntryPanels();
     void focusFirstField(EntryPanel panel);
     void showHandpadControls();

@@ -14,15 +14,10 @@ namespace hp {
 
 void MyForm::focusFirstField(EntryPanel p)
 {
-    Field first = Field::RaHours;
-    switch (p) {
-    case EntryPanel::Coordinates: first = Field::RaHours; break;
-    case EntryPanel::Catalogue4: first = Field::Catalogue4; break;
-    case EntryPanel::Catalogue3: first = Field::Catalogue3; break;
-    case EntryPanel::DateTime: first = Field::Year; break;
-    case EntryPanel::Location: first = Field::LocationName; break;
-    case EntryPanel::None: return;
-    }
+    const auto firstField = Handpad::firstField(p);
+    if (!firstField)
+        return;
+    const Field first = *firstField;
     QLineEdit *box = field(first);
     // A hidden field (RA hours in list mode) takes no focus and keeps its text.
     if (!box->isVisibleTo(this))

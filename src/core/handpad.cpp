@@ -62,6 +62,34 @@ void Handpad::acknowledgeReport(quint64 id)
         m_reports.erase(it);
 }
 
+bool Handpad::reportWaitingFor(FaceId face) const
+{
+    return std::any_of(m_reports.begin(), m_reports.end(),
+                       [face](const Report &r) { return r.face == face; });
+}
+
+void Handpad::faceGone(FaceId face)
+{
+    m_reports.erase(std::remove_if(m_reports.begin(), m_reports.end(),
+                                   [face](const Report &r) { return r.face == face; }),
+                    m_reports.end());
+    if (m_openingFace == face)
+        m_openingFace = ComputerFace;
+}
+
+std::optional<Field> Handpad::firstField(EntryPanel panel)
+{
+    switch (panel) {
+    case EntryPanel::Coordinates: return Field::RaHours;
+    case EntryPanel::Catalogue4: return Field::Catalogue4;
+    case EntryPanel::Catalogue3: return Field::Catalogue3;
+    case EntryPanel::DateTime: return Field::Year;
+    case EntryPanel::Location: return Field::LocationName;
+    case EntryPanel::None: break;
+    }
+    return std::nullopt;
+}
+
 void Handpad::initialize(const QString &portName)
 {
     Connection &c = *m_connection;
@@ -93,13 +121,21 @@ void Handpad::receiveFrame(const ReceivedFrame &frame)
         return;
     m_btnMode = update->btnMode;
     m_screen.apply(*update);
+    // The focus step, for every face alike; the list of user objects hides the field it
+    // would focus.
+    if (update->complete && m_focusStep
+        && !(update->panel == EntryPanel::Coordinates && m_userObject == 1))
+        if (const auto first = firstField(update->panel))
+            fieldFocused(*first);
     emit screenApplied(*update);
 }
 
 bool Handpad::press(HandKey key)
 {
-    if (reportWaiting())
+    if (reportWaitingFor(m_acting)) {
+        emit keyRefused(m_acting);
         return false;
+    }
     const KeyCommand command = keyCommand(key, m_btnMode);
     switch (command.action) {
     case KeyCommand::Nothing:
@@ -199,6 +235,7 @@ void Handpad::takeObjects(const UserObjectRead &read)
     for (const QString &m : read.messages)
         tell(m);
     m_objects = read.lines;
+    ++m_objectsVersion;
     emit userObjectsChanged();
     setListMode(true);
 }

@@ -43,6 +43,10 @@ public:
     const std::array<int, SlotCount> &num() const { return m_num; }
     QString fieldText(Field f) const { return m_texts[std::size_t(f)]; }
     const QStringList &userObjects() const { return m_objects; }
+    // One more with every list read: a face names an object by the list it chose it from.
+    quint64 userObjectsVersion() const { return m_objectsVersion; }
+    // The field an entry panel's focus step empties and focuses.
+    static std::optional<Field> firstField(EntryPanel panel);
 
     // Who acts: a report that an action raises is shown by the face that acted. The window
     // is the computer's own face (0): what no face caused (a lost port) is told there, or by
@@ -67,19 +71,27 @@ public:
         FaceId m_before;
     };
 
-    // A report waits to be read (a refused entry, a lost port): keys are refused from every
-    // face until the face that shows it acknowledges it.
+    // A report waits to be read (a refused entry, a lost port). It is modal for the face that
+    // shows it: that face's keys are refused until it acknowledges it; other faces go on.
     bool reportWaiting() const { return !m_reports.empty(); }
+    bool reportWaitingFor(FaceId face) const;
     QString report() const { return m_reports.empty() ? QString() : m_reports.front().text; }
     // The face that shows the oldest report waiting.
     FaceId reportFace() const { return m_reports.empty() ? ComputerFace : m_reports.front().face; }
     void acknowledgeReport();
     void acknowledgeReport(quint64 id);
+    // A face went away (a page closed, sent away, dropped): what it held is freed, and an
+    // opening it asked for is told by the computer if it fails.
+    void faceGone(FaceId face);
+    // Whether an entry screen that opens empties its first field: always, unless the window
+    // shows its setup or About view.
+    void setFocusStep(bool on) { m_focusStep = on; }
     // Something the user must read, from any face; shown by the face acting now.
     quint64 tell(const QString &text);
 
     // ---- what a face passes on ----
-    // A key: a frame to the mount, or the entry's submission. False while a report waits.
+    // A key: a frame to the mount, or the entry's submission. False while a report of the
+    // acting face waits (keyRefused says so).
     bool press(HandKey key);
     // A field's new text (typed, pasted): the field's rule runs on it.
     void setFieldText(Field f, const QString &text);
@@ -109,6 +121,8 @@ signals:
     void fieldChanged(hp::Field f, const QString &text);
     void listModeChanged(bool on);
     void userObjectsChanged();
+    // A face's key was not pressed: a report of its own waits to be read.
+    void keyRefused(hp::Handpad::FaceId face);
     // A report to show, by the face named; acknowledgeReport(id) when it has been read.
     void reported(const QString &text, quint64 id, hp::Handpad::FaceId face);
     // The user's opening failed, or the port went away: faces show it before the report.
@@ -134,6 +148,8 @@ private:
     std::array<int, SlotCount> m_num{};
     std::array<QString, FieldCount> m_texts;
     QStringList m_objects;
+    quint64 m_objectsVersion = 0;
+    bool m_focusStep = true;
     std::deque<Report> m_reports;
     quint64 m_lastReport = 0;
     FaceId m_lastFace = ComputerFace;

@@ -20,11 +20,17 @@ std::optional<Field> fieldOf(const QJsonObject &message)
 
 QString idOf(Field f) { return QLatin1String(fieldSpec(f).control); }
 
+bool changesField(const QString &type)
+{
+    return type == QLatin1String("field") || type == QLatin1String("focus")
+           || type == QLatin1String("spin");
+}
+
 } // namespace
 
 PageActions::Scope::Scope(PageActions &a, PageId page)
     : actions(a), pageBefore(a.m_acting), idsBefore(std::move(a.m_batchIds)),
-      linesBefore(std::move(a.m_batchLines)), acting(a.m_handpad, a.m_face)
+      linesBefore(std::move(a.m_batchLines)), acting(a.m_handpad, a.faceOf(page))
 {
     a.m_acting = page;
     a.m_batchIds.clear();
@@ -40,13 +46,12 @@ PageActions::Scope::~Scope()
     a.m_acting = pageBefore;
     a.m_batchIds = std::move(idsBefore);
     a.m_batchLines = linesBefore;
-    a.m_shown = {};
     if (!ids.empty())
         a.showReport(page, std::move(ids), lines);
 }
 
 PageActions::PageActions(Handpad &handpad, QObject *parent)
-    : QObject(parent), m_handpad(handpad), m_face(handpad.newFace())
+    : QObject(parent), m_handpad(handpad)
 {
     offeredPorts = [] {
         QStringList names;
@@ -60,26 +65,32 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
     connect(&m_importWait, &QTimer::timeout, this, &PageActions::cancelImport);
 
     connect(&handpad, &Handpad::reported, this, &PageActions::onReported);
-    connect(&handpad, &Handpad::fieldChanged, this, [this](Field f, const QString &text) {
-        const bool shown = m_shown.page != NoPage && m_shown.field == f && m_shown.text == text;
-        broadcast({{str("type"), str("field")}, {str("id"), idOf(f)}, {str("text"), text}},
-                  shown ? m_shown.page : NoPage);
+    // Every page hears every change, its own typing included: each one's "seen" tells it
+    // whether its own newer typing is still on the way.
+    connect(&handpad, &Handpad::fieldChanged, this, [this](Field f) {
+        for (const auto &entry : m_pages)
+            sendField(entry.first, f);
+        if (m_echoField == f)
+            m_echoed = true;
     });
-    const auto objects = [this] { broadcast(objectsMessage()); };
-    connect(&handpad, &Handpad::userObjectsChanged, this, objects);
-    connect(&handpad, &Handpad::listModeChanged, this, objects);
+    // Once per list read: the list is emptied first while the reading is reported.
+    connect(&handpad, &Handpad::userObjectsChanged, this, [this] {
+        if (m_handpad.userObjectsVersion() == m_objectsSent)
+            return;
+        m_objectsSent = m_handpad.userObjectsVersion();
+        broadcast(objectsMessage());
+    });
+    connect(&handpad, &Handpad::listModeChanged, this, [this](bool on) {
+        broadcast({{str("type"), str("listMode")}, {str("on"), on}});
+    });
 
     Connection *c = &handpad.connection();
     const auto setup = [this] { broadcast(setupMessage()); };
     connect(c, &Connection::opened, this, [this](const QString &asNamed) {
         m_portName = asNamed;
-        m_opener = NoPage;
         broadcast(setupMessage());
     });
-    connect(c, &Connection::openFailed, this, [this] {
-        m_opener = NoPage;
-        broadcast(setupMessage());
-    });
+    connect(c, &Connection::openFailed, this, setup);
     for (auto signal : {&Connection::connecting, &Connection::closed, &Connection::gaveUp})
         connect(c, signal, this, setup);
     connect(c, &Connection::lost, this, setup);
@@ -93,18 +104,36 @@ void PageActions::broadcast(const QJsonObject &message, PageId except)
         sendAll(message, except);
 }
 
+Handpad::FaceId PageActions::faceOf(PageId page) const
+{
+    const auto it = m_pages.find(page);
+    return it == m_pages.end() ? Handpad::ComputerFace : it->second.face;
+}
+
+void PageActions::sendField(PageId page, Field f)
+{
+    const auto it = m_pages.find(page);
+    if (it == m_pages.end() || !sendTo)
+        return;
+    sendTo(page, {{str("type"), str("field")},
+                  {str("id"), idOf(f)},
+                  {str("text"), m_handpad.fieldText(f)},
+                  {str("seen"), it->second.seen}});
+}
+
 void PageActions::welcome(PageId page)
 {
+    m_pages.insert_or_assign(page, PageFace{m_handpad.newFace()});
     if (!sendTo)
         return;
-    sendTo(page, fieldsMessage());
+    sendTo(page, fieldsMessage(page));
     sendTo(page, objectsMessage());
     if (m_ports.isEmpty() && offeredPorts)
         m_ports = offeredPorts();
     sendTo(page, setupMessage());
 }
 
-QJsonObject PageActions::fieldsMessage() const
+QJsonObject PageActions::fieldsMessage(PageId page) const
 {
     QJsonObject texts;
     QJsonObject rules;
@@ -120,12 +149,17 @@ QJsonObject PageActions::fieldsMessage() const
             {str("refuses"), refuses},
         };
     }
-    return {{str("type"), str("fields")}, {str("texts"), texts}, {str("rules"), rules}};
+    const auto it = m_pages.find(page);
+    return {{str("type"), str("fields")},
+            {str("texts"), texts},
+            {str("rules"), rules},
+            {str("seen"), it == m_pages.end() ? 0 : it->second.seen}};
 }
 
 QJsonObject PageActions::objectsMessage() const
 {
     return {{str("type"), str("objects")},
+            {str("version"), qint64(m_handpad.userObjectsVersion())},
             {str("listMode"), m_handpad.user_object() == 1},
             {str("lines"), QJsonArray::fromStringList(m_handpad.userObjects())}};
 }
@@ -145,25 +179,28 @@ QJsonObject PageActions::setupMessage() const
 bool PageActions::take(PageId page, const QString &type, const QJsonObject &message)
 {
     Scope scope(*this, page);
-    if (type == QLatin1String("field") || type == QLatin1String("focus")
-        || type == QLatin1String("spin")) {
+    // A report on the page is modal there: its entries wait, as its keys do.
+    const bool held = m_handpad.reportWaitingFor(faceOf(page));
+    if (changesField(type)) {
         if (!fieldOf(message)) {
             emit malformed(str("a field that does not exist"));
             return false;
         }
-        fieldMessage(page, message, type);
+        fieldMessage(page, message, type, held);
+    } else if (held && (type == QLatin1String("tab") || type == QLatin1String("takeObject")
+                        || type == QLatin1String("import"))) {
+        if (sendTo)
+            sendTo(page, {{str("type"), str("notice")}, {str("text"), reportWaitsNotice()}});
     } else if (type == QLatin1String("tab")) {
         tabMessage(page, message);
     } else if (type == QLatin1String("ack")) {
         acknowledge(quint64(message.value(QLatin1String("id")).toInteger()));
     } else if (type == QLatin1String("takeObject")) {
-        const qint64 index = message.value(QLatin1String("index")).toInteger(-1);
-        const QStringList &lines = m_handpad.userObjects();
-        m_handpad.takeUserObject(index >= 0 && index < lines.size() ? lines.at(index) : QString());
+        takeObjectMessage(message);
     } else if (type == QLatin1String("import")) {
         importMessage(page, message);
     } else if (type == QLatin1String("init")) {
-        initMessage(page, message);
+        initMessage(message);
     } else if (type == QLatin1String("refresh")) {
         m_ports = offeredPorts ? offeredPorts() : QStringList();
         broadcast(setupMessage());
@@ -176,22 +213,52 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
     return true;
 }
 
-void PageActions::fieldMessage(PageId page, const QJsonObject &message, const QString &type)
+void PageActions::fieldMessage(PageId page, const QJsonObject &message, const QString &type,
+                               bool held)
 {
     const Field f = *fieldOf(message);
-    if (type == QLatin1String("spin")) {
+    const auto it = m_pages.find(page);
+    if (it == m_pages.end())
+        return;
+    const QJsonValue seq = message.value(QLatin1String("seq"));
+    if (seq.isDouble())
+        it->second.seen = std::max(it->second.seen, seq.toInteger());
+    m_echoField = f;
+    m_echoed = false;
+    if (held) {
+        // Not taken: the page is told the core's text again, below.
+    } else if (type == QLatin1String("spin")) {
         m_handpad.spin(f, message.value(QLatin1String("up")).toBool());
+    } else if (type == QLatin1String("focus")) {
+        m_handpad.fieldFocused(f);
+    } else {
+        m_handpad.setFieldText(f, message.value(QLatin1String("text")).toString());
+    }
+    // The answer to every such message: the core's text, even when nothing changed (the rule
+    // refused a character, or the text was already so), so that the page settles on it.
+    if (!m_echoed)
+        sendField(page, f);
+    m_echoField.reset();
+}
+
+void PageActions::takeObjectMessage(const QJsonObject &message)
+{
+    // The list the page chose from may have been replaced since, or have left the screen.
+    if (m_handpad.user_object() != 1
+        || m_handpad.screen().entryPanel() != EntryPanel::Coordinates) {
+        m_handpad.tell(tr("The list of user objects is not showing: nothing was taken."));
         return;
     }
-    const bool focus = type == QLatin1String("focus");
-    // The page shows this already: its own typing is not sent back to it (it may have typed
-    // on meanwhile).
-    const QString text = focus ? QString() : message.value(QLatin1String("text")).toString();
-    m_shown = {page, f, text};
-    if (focus)
-        m_handpad.fieldFocused(f);
-    else
-        m_handpad.setFieldText(f, text);
+    const qint64 index = message.value(QLatin1String("index")).toInteger(-1);
+    const QJsonValue version = message.value(QLatin1String("version"));
+    if (index >= 0
+        && (!version.isDouble()
+            || quint64(version.toInteger()) != m_handpad.userObjectsVersion())) {
+        m_handpad.tell(tr("The list of user objects changed: choose the object again."));
+        return;
+    }
+    const QStringList &lines = m_handpad.userObjects();
+    m_handpad.takeUserObject(index >= 0 && index < lines.size() ? lines.at(index) : QString());
 }
 
 void PageActions::tabMessage(PageId page, const QJsonObject &message)
@@ -202,7 +269,7 @@ void PageActions::tabMessage(PageId page, const QJsonObject &message)
         sendTo(page, {{str("type"), str("focus")}, {str("id"), idOf(*next)}});
 }
 
-void PageActions::initMessage(PageId page, const QJsonObject &message)
+void PageActions::initMessage(const QJsonObject &message)
 {
     Connection &c = m_handpad.connection();
     const QString name = message.value(QLatin1String("port")).toString().trimmed();
@@ -212,8 +279,6 @@ void PageActions::initMessage(PageId page, const QJsonObject &message)
         m_handpad.tell(tr("%1 is not in the port list: choose a port from the list.").arg(name));
         return;
     }
-    if (!c.isOpen() && !c.isOpening())
-        m_opener = page;
     m_handpad.initialize(name);
 }
 
@@ -263,42 +328,37 @@ void PageActions::pageGone(PageId page)
 {
     if (page == m_importer)
         cancelImport();
-    if (page == m_opener)
-        m_opener = NoPage;
-    // Nobody is left to read its reports: they are not to hold the keys of the others.
-    for (auto it = m_open.begin(); it != m_open.end();) {
-        if (it->second.page == page) {
-            for (quint64 id : it->second.ids)
-                m_handpad.acknowledgeReport(id);
-            it = m_open.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto it = m_open.begin(); it != m_open.end();)
+        it = it->second.page == page ? m_open.erase(it) : std::next(it);
+    const auto it = m_pages.find(page);
+    if (it == m_pages.end())
+        return;
+    const Handpad::FaceId face = it->second.face;
+    m_pages.erase(it);
+    m_handpad.faceGone(face);
 }
 
 void PageActions::onReported(const QString &text, quint64 id, Handpad::FaceId face)
 {
-    if (face == m_face && m_acting != NoPage) {
+    if (face == Handpad::ComputerFace) {
+        // Every page shows it with its text and closes its own copy. Where a window is, it
+        // holds the window's keys until closed there; where none is, nobody's.
+        if (m_showsComputerReports)
+            m_handpad.acknowledgeReport(id);
+        for (const auto &entry : m_pages)
+            showReport(entry.first, {}, {text});
+        return;
+    }
+    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [face](const auto &p) { return p.second.face == face; });
+    if (page == m_pages.end())
+        return; // another face's
+    if (page->first == m_acting) {
         m_batchIds.push_back(id);
         m_batchLines << text;
-    } else if (face == m_face) {
-        // Later, from an action of a page (an opening that failed): to that page; when it has
-        // gone, the computer tells it instead.
-        const PageId to = m_opener;
-        m_opener = NoPage;
-        if (to != NoPage) {
-            showReport(to, {id}, {text});
-        } else {
-            m_handpad.acknowledgeReport(id);
-            Handpad::Acting computer(m_handpad, Handpad::ComputerFace);
-            m_handpad.tell(text);
-        }
-    } else if (face == Handpad::ComputerFace && m_showsComputerReports) {
-        // No window waits for it to be read: the keys go on, every page shows it, and the
-        // first to close it closes it on the others.
-        m_handpad.acknowledgeReport(id);
-        showReport(NoPage, {}, {text});
+    } else {
+        // Later, from an action of the page (an opening that failed).
+        showReport(page->first, {id}, {text});
     }
 }
 
@@ -306,37 +366,31 @@ void PageActions::showReport(PageId page, std::vector<quint64> ids, const QStrin
 {
     const quint64 reportId = ++m_lastReport;
     m_open[reportId] = {std::move(ids), lines, page};
-    const QJsonObject message{{str("type"), str("report")},
-                              {str("id"), qint64(reportId)},
-                              {str("lines"), QJsonArray::fromStringList(lines)}};
-    if (page == NoPage)
-        broadcast(message);
-    else if (sendTo)
-        sendTo(page, message);
+    if (sendTo)
+        sendTo(page, {{str("type"), str("report")},
+                      {str("id"), qint64(reportId)},
+                      {str("lines"), QJsonArray::fromStringList(lines)}});
 }
 
 void PageActions::acknowledge(quint64 reportId)
 {
     const auto it = m_open.find(reportId);
-    if (it == m_open.end())
-        return;
-    // Only the page it was shown on closes a page's report; one shown on every page is
-    // closed on all of them by the first.
-    if (it->second.page != NoPage && it->second.page != m_acting)
+    // Only the page it was shown on closes it.
+    if (it == m_open.end() || it->second.page != m_acting)
         return;
     for (quint64 id : it->second.ids)
         m_handpad.acknowledgeReport(id);
-    const bool everywhere = it->second.page == NoPage;
     m_open.erase(it);
-    if (everywhere)
-        broadcast({{str("type"), str("reportDone")}, {str("id"), qint64(reportId)}});
 }
 
-QString PageActions::reportWaitsNotice() const
+QString PageActions::reportWaitsNotice()
 {
-    if (m_handpad.reportFace() == m_face)
-        return tr("A message is showing on another page: it must be closed there first.");
-    return tr("Handpad is showing a message on the computer: answer it there first.");
+    return tr("A message is showing on this page: close it first.");
+}
+
+QString PageActions::screenLeftNotice()
+{
+    return tr("The handpad's screen changed before this key arrived: it was not pressed.");
 }
 
 } // namespace hp

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace hp {
@@ -39,18 +40,23 @@ public:
     // The ports a page may open: those the port list offers, never a typed name.
     std::function<QStringList()> offeredPorts;
 
-    // Where there is no window, what no page caused (a lost port) is shown on every page
-    // (and holds no key back: nobody at the computer is to read it first).
+    // What no page caused (a lost port) is shown on every page with its text, each page
+    // closing its own copy; it holds no page's keys. Where there is no window, nobody at the
+    // computer is to read it first: it holds no key at all.
     void setShowsComputerReports(bool on) { m_showsComputerReports = on; }
 
-    // What a newly admitted page is told after the screen.
+    // A page was admitted: it is one more face; what it is told after the screen.
     void welcome(PageId page);
     // One message from an admitted page; false when its type is not one of these or it is
     // malformed (it is then dropped, nothing done).
     bool take(PageId page, const QString &type, const QJsonObject &message);
     // The file the page announced; false when none was expected from it (or another size).
     bool takeImport(PageId page, const QByteArray &bytes);
+    // Every way a page leaves ends here: what it held (its reports, an import, an opening it
+    // asked for) is freed.
     void pageGone(PageId page);
+    // The handpad's face that stands for the page (ComputerFace when it is not admitted).
+    Handpad::FaceId faceOf(PageId page) const;
 
     // Runs what a page does on its behalf: the reports it raises go back to it, as one list.
     template <class F>
@@ -60,8 +66,12 @@ public:
         return action();
     }
 
-    // Why a key was not pressed while a report waits.
-    QString reportWaitsNotice() const;
+    // Reports shown on pages and not yet closed there.
+    int openReports() const { return int(m_open.size()); }
+    // Why a page's key was not pressed while its report waits.
+    static QString reportWaitsNotice();
+    // Why a key tapped on a screen the mount has left was not pressed.
+    static QString screenLeftNotice();
 
 signals:
     // A message was dropped as malformed: why, never what it held.
@@ -78,42 +88,45 @@ private:
         Handpad::Acting acting;
     };
     struct OpenReport {
-        std::vector<quint64> ids; // the handpad's
+        std::vector<quint64> ids; // the handpad's (none for a copy of the computer's)
         QStringList lines;
-        PageId page; // NoPage: shown on every page
+        PageId page;
+    };
+    struct PageFace {
+        Handpad::FaceId face;
+        qint64 seen = 0; // the highest "seq" of its field messages handled
     };
 
     void onReported(const QString &text, quint64 id, Handpad::FaceId face);
     void showReport(PageId page, std::vector<quint64> ids, const QStringList &lines);
+    void takeObjectMessage(const QJsonObject &message);
+    void sendField(PageId page, Field f);
     void acknowledge(quint64 reportId);
-    void fieldMessage(PageId page, const QJsonObject &message, const QString &type);
+    void fieldMessage(PageId page, const QJsonObject &message, const QString &type, bool held);
     void tabMessage(PageId page, const QJsonObject &message);
     void importMessage(PageId page, const QJsonObject &message);
-    void initMessage(PageId page, const QJsonObject &message);
+    void initMessage(const QJsonObject &message);
     void cancelImport();
     QJsonObject setupMessage() const;
     QJsonObject objectsMessage() const;
-    QJsonObject fieldsMessage() const;
+    QJsonObject fieldsMessage(PageId page) const;
     void broadcast(const QJsonObject &message, PageId except = NoPage);
 
     Handpad &m_handpad;
-    const Handpad::FaceId m_face;
     bool m_showsComputerReports = false;
 
+    std::map<PageId, PageFace> m_pages; // admitted
     PageId m_acting = NoPage;
     std::vector<quint64> m_batchIds;
     QStringList m_batchLines;
-    // A field the acting page already shows with this text: not sent back to it.
-    struct Shown {
-        PageId page = NoPage;
-        Field field{};
-        QString text;
-    } m_shown;
+    // The field the acting page's message is about, and whether it was told its text since.
+    std::optional<Field> m_echoField;
+    bool m_echoed = false;
+    quint64 m_objectsSent = 0; // the list's version last sent
 
     quint64 m_lastReport = 0;
     std::map<quint64, OpenReport> m_open;
 
-    PageId m_opener = NoPage; // the page whose opening is under way
     QString m_portName;       // the port last opened
     QStringList m_ports;      // the list last sent
 

@@ -7,16 +7,24 @@
 // Page -> Handpad, before admission:
 //   {"type":"hello","code":"0123456789"}   or   {"type":"hello","token":"..."}
 // Page -> Handpad, once admitted:
-//   {"type":"key","key":"btnUp"}             btnUp/Down/Left/Right, btnSelect1..3. On an entry
-//                                            screen btnSelect2 submits the entry.
-//   {"type":"field","id":"textBox28","text":"12"}   the field's whole new text, as typed
-//   {"type":"focus","id":"textBox28"}         the field gained the focus (it empties)
-//   {"type":"spin","id":"textBox28","up":true}      a spinner button (textBox28Up / Down)
+//   {"type":"key","key":"btnUp","mode":3}    btnUp/Down/Left/Right, btnSelect1..3. On an entry
+//                                            screen btnSelect2 submits the entry. mode: the
+//                                            "btnMode" of the state the page showed when it was
+//                                            tapped; a key for a mode the mount has left is not
+//                                            pressed (a "notice" says so). Without it: pressed.
+//   {"type":"field","id":"textBox28","text":"12","seq":7}   the field's whole new text, as typed
+//   {"type":"focus","id":"textBox28","seq":8}  the field gained the focus (it empties)
+//   {"type":"spin","id":"textBox28","up":true,"seq":9}   a spinner button (textBox28Up / Down)
+//                                            seq: the page's own count of these three, one more
+//                                            with each, from 1 on every connection
 //   {"type":"tab","from":"textBox28"}         "Next": from the focused field ("" for none); the
 //                                            answer is a "focus" message, or a report
 //   {"type":"ack","id":3}                     the report with this id was read and closed
-//   {"type":"takeObject","index":2}           the list's object 2 into the coordinates (-1: none
-//                                            chosen, which is reported as in the window)
+//   {"type":"takeObject","index":2,"version":4}   the line at index 2 of the list with that
+//                                            "version" into the coordinates (-1: none chosen,
+//                                            reported as in the window); another version or a
+//                                            screen other than the coordinates in list mode is
+//                                            reported, nothing taken
 //   {"type":"import","size":1234}             a CSV file of that many bytes (at most 1 MB) is to
 //                                            come; after "importReady" it comes as ONE binary
 //                                            message, the file's bytes as they are
@@ -31,17 +39,36 @@
 //   {"type":"refused","reason":R,"waitMs":N}  R: code, wait, token, newCode, sentAway
 //   {"type":"state", ...}                     the handpad view (WebState::toJson), with
 //                                            "panel": "", coordinates, catalogue4, catalogue3,
-//                                            location or dateTime: the entry panel to show
+//                                            location or dateTime: the entry panel to show.
+//                                            The core empties an entry panel's first field as
+//                                            the panel opens; the page puts its focus there
+//                                            (without a "focus" message) unless the user is
+//                                            typing in another of its fields.
 //   {"type":"fields","texts":{id:text,...},"rules":{id:{"numeric":b,"spinner":b,
-//                                            "refuses":"eEwWqQ"},...}}   after welcome
-//   {"type":"field","id":"textBox28","text":""}     a field's text changed (not sent back to
-//                                            the page whose typing or focus made the change)
-//   {"type":"objects","listMode":b,"lines":[...]}   the user-object list; listMode: the list
-//                                            shows in place of the coordinate fields
+//                                            "refuses":"eEwWqQ"},...},"seen":0}   after welcome
+//   {"type":"field","id":"textBox28","text":"","seen":7}   the core's text of the field: on
+//                                            every change, to every page, and to the page
+//                                            whose field/focus/spin message was handled, after
+//                                            it, even when nothing changed. seen: that page's
+//                                            highest seq handled so far. A page shows the text
+//                                            only when seen is its last seq sent: otherwise
+//                                            its newer typing is on its way and is answered in
+//                                            turn. So every face settles on the core's text.
+//   {"type":"objects","version":4,"listMode":b,"lines":[...]}   the user-object list, once per
+//                                            change of the list (and after welcome); listMode:
+//                                            the list shows in place of the coordinate fields
+//   {"type":"listMode","on":b}                the list shows, or the coordinate fields again
 //   {"type":"focus","id":"textBox1"}          where "Next" goes
 //   {"type":"report","id":3,"lines":[...]}    something the user must read, in the element with
-//                                            id "report"; keys wait until it is acknowledged
-//   {"type":"reportDone","id":3}              a report shown on every page was closed on one
+//                                            id "report"; it holds this page's keys and entries
+//                                            until acknowledged, and no other face's. A report
+//                                            of the computer's (a lost port) comes to every page
+//                                            with its text; each page closes its own copy.
 //   {"type":"importReady"}                    send the file's bytes now
 //   {"type":"setup","ports":[...],"port":name,"open":b,"opening":b,"reconnect":b}
 //   {"type":"notice","text":"..."}            a short note (a key not pressed, and why)
+//   {"type":"alive"}                          nothing else went to the page for 10 s. A page
+//                                            that hears nothing for 25 s shows its display as
+//                                            not live and connects again. Handpad also pings
+//                                            every page and drops one that answers nothing for
+//                                            30 s.

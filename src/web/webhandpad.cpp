@@ -39,6 +39,34 @@ WebHandpad::WebHandpad(const QString &code, QObject *parent)
     m_clock.start();
     m_stateTimer.setSingleShot(true);
     connect(&m_stateTimer, &QTimer::timeout, this, &WebHandpad::sendState);
+    m_liveness.setInterval(PingMs);
+    connect(&m_liveness, &QTimer::timeout, this, &WebHandpad::checkLiveness);
+}
+
+void WebHandpad::setLiveness(int pingMs, int aliveMs, int silentMs)
+{
+    m_liveness.setInterval(pingMs);
+    m_aliveMs = aliveMs;
+    m_silentMs = silentMs;
+}
+
+void WebHandpad::checkLiveness()
+{
+    for (Page &p : m_pages) {
+        // One that has just closed is forgotten from the event loop.
+        if (!p.admitted || p.socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        if (p.heard.elapsed() >= m_silentMs) {
+            // A locked phone, or one out of range: its connection may stay open for many
+            // minutes before TCP gives up. Gone now; disconnected() frees what it held.
+            emit messageDropped(QStringLiteral("a page that answered nothing"));
+            p.socket->abort();
+            continue;
+        }
+        p.socket->ping();
+        if (p.sent.elapsed() >= m_aliveMs)
+            send(p, {{QStringLiteral("type"), QStringLiteral("alive")}});
+    }
 }
 
 WebHandpad::~WebHandpad()
@@ -65,6 +93,7 @@ bool WebHandpad::start(const ServeAddress &address, QString *error)
     server->guardWith(listener, HostPolicy::forServer(m_address));
     m_guard = listener;
     m_server = std::move(server);
+    m_liveness.start();
     emit servingChanged(true);
     return true;
 }
@@ -97,16 +126,18 @@ void WebHandpad::stop()
 {
     if (!m_server)
         return;
+    const bool hadPages = pageCount() > 0;
     // A page's own signal may be on the stack (a key that opened a message box).
     for (Page &p : m_pages) {
+        leave(p);
         p.socket->disconnect(this);
         p.socket->abort();
         p.socket.release()->deleteLater();
     }
-    const bool hadPages = pageCount() > 0;
     m_pages.clear();
     m_guard = nullptr;
     m_server.reset();
+    m_liveness.stop();
     if (hadPages)
         emit pagesChanged();
     emit servingChanged(false);
@@ -150,6 +181,7 @@ QStringList WebHandpad::pageUrls() const
 
 void WebHandpad::attach(Handpad &handpad)
 {
+    m_handpad = &handpad;
     keyHandler = [&handpad](HandKey key) { return handpad.press(key); };
     connect(&handpad, &Handpad::screenApplied, this, &WebHandpad::applyScreen);
     m_actions = std::make_unique<PageActions>(handpad);
@@ -162,7 +194,7 @@ void WebHandpad::attach(Handpad &handpad)
             QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
         for (Page &p : m_pages)
             if (p.admitted && p.id != except)
-                p.socket->sendTextMessage(text);
+                deliver(p, text);
     };
     m_actions->allowLargeMessage = [this](quint64 id, qint64 bytes) {
         if (Page *p = pageWithId(id)) {
@@ -215,6 +247,14 @@ void WebHandpad::takeSockets()
         connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
         connect(s, &QWebSocket::binaryMessageReceived, this,
                 [this, s](const QByteArray &bytes) { binary(s, bytes); });
+        // Anything from the page, its answer to a ping included, shows it is still there.
+        const auto heard = [this, s] {
+            if (Page *p = pageOf(s))
+                p->heard.start();
+        };
+        connect(s, &QWebSocket::pong, this, heard);
+        connect(s, &QWebSocket::textFrameReceived, this, heard);
+        connect(s, &QWebSocket::binaryFrameReceived, this, heard);
         // Later, so that no page goes away under a message being handled.
         connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
         // A socket that never gives the code or its token does not stay, nor waits to be
@@ -228,6 +268,8 @@ void WebHandpad::takeSockets()
         Page page;
         page.id = ++m_lastPageId;
         page.socket = std::move(socket);
+        page.heard.start();
+        page.sent.start();
         m_pages.push_back(std::move(page));
     }
 }
@@ -244,7 +286,7 @@ void WebHandpad::drained(QWebSocket *socket)
     Page *page = pageOf(socket);
     if (page && page->behind && socket->bytesToWrite() < MaxBehindBytes) {
         page->behind = false;
-        socket->sendTextMessage(QString::fromUtf8(m_lastState));
+        deliver(*page, QString::fromUtf8(m_lastState));
     }
 }
 
@@ -278,8 +320,7 @@ void WebHandpad::forget(QWebSocket *socket)
     if (it == m_pages.end())
         return;
     const bool admitted = it->admitted;
-    if (m_actions)
-        m_actions->pageGone(it->id);
+    leave(*it);
     it->socket->disconnect(this);
     it->socket.release()->deleteLater();
     m_pages.erase(it);
@@ -363,6 +404,14 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
         return;
     }
     const HandKey k = KeyOfId[it - std::begin(KeyIds)];
+    // Tapped on a screen the mount has left (the page's state is a little behind): not sent as
+    // if tapped on the new one. A new frame of the same mode is the same screen.
+    const QJsonValue mode = message.value(QLatin1String("mode"));
+    if (m_handpad && mode.isDouble() && mode.toInt() != m_handpad->btnMode()) {
+        send(page, {{QStringLiteral("type"), QStringLiteral("notice")},
+                    {QStringLiteral("text"), PageActions::screenLeftNotice()}});
+        return;
+    }
     if (!m_keyLimit.allow(m_clock.elapsed())) {
         ++m_keysRefused;
         send(page, {{QStringLiteral("type"), QStringLiteral("notice")},
@@ -377,9 +426,7 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
     if (!taken)
         if (Page *p = pageOf(socket))
             send(*p, {{QStringLiteral("type"), QStringLiteral("notice")},
-                      {QStringLiteral("text"),
-                       m_actions ? m_actions->reportWaitsNotice()
-                                 : tr("Handpad is showing a message on the computer: answer it there first.")}});
+                      {QStringLiteral("text"), PageActions::reportWaitsNotice()}});
 }
 
 void WebHandpad::renewCode()
@@ -401,10 +448,8 @@ void WebHandpad::sendAway(const QString &reason)
     for (Page &p : m_pages) {
         if (!p.admitted)
             continue;
-        p.admitted = false;
+        leave(p);
         any = true;
-        if (m_actions)
-            m_actions->pageGone(p.id);
         send(p, {{QStringLiteral("type"), QStringLiteral("refused")},
                  {QStringLiteral("reason"), reason}});
         p.socket->close(QWebSocketProtocol::CloseCodeNormal);
@@ -437,10 +482,24 @@ void WebHandpad::drop(Page &page, const QString &reason, bool close)
         page.socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
 }
 
+void WebHandpad::leave(Page &page)
+{
+    if (!page.admitted)
+        return;
+    page.admitted = false;
+    if (m_actions)
+        m_actions->pageGone(page.id);
+}
+
 void WebHandpad::send(Page &page, const QJsonObject &message)
 {
-    page.socket->sendTextMessage(
-        QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    deliver(page, QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+void WebHandpad::deliver(Page &page, const QString &text)
+{
+    page.socket->sendTextMessage(text);
+    page.sent.start();
 }
 
 void WebHandpad::applyScreen(const ScreenUpdate &update)
@@ -486,7 +545,7 @@ void WebHandpad::sendState()
         // A page that does not keep up gets the latest state when it has, never a queue.
         p.behind = p.socket->bytesToWrite() >= MaxBehindBytes;
         if (!p.behind)
-            p.socket->sendTextMessage(text);
+            deliver(p, text);
     }
 }
 

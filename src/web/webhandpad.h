@@ -44,6 +44,12 @@ public:
     // States go out at most this often: a flood of status screens (hundreds a second) is more
     // than an eye or a phone can take, so the pages get the latest one.
     static constexpr int StateIntervalMs = 33;
+    // Liveness: every admitted page is pinged this often, and sent a message of its own when
+    // nothing else went to it for AliveMs (a page's script cannot see pings); a page that has
+    // answered nothing for SilentMs is dropped.
+    static constexpr int PingMs = 5000;
+    static constexpr int AliveMs = 10000;
+    static constexpr int SilentMs = 30000;
 
     // A new random access code unless one is given.
     explicit WebHandpad(const QString &code = {}, QObject *parent = nullptr);
@@ -98,6 +104,8 @@ public:
     void setTimeouts(int requestMs, int helloMs);
     // Every change sent at once (tests that fill a page's buffers).
     void setStateInterval(int ms) { m_stateIntervalMs = ms; }
+    // Shorter liveness times (tests); at once.
+    void setLiveness(int pingMs, int aliveMs, int silentMs);
     // The listener's bounds and what it holds; null when not serving.
     const ConnectionGuard *guard() const { return m_guard; }
     // Bytes waiting to be sent to the pages.
@@ -114,6 +122,8 @@ private:
         bool admitted = false;
         bool behind = false; // skipped a state
         QDateTime since;     // admitted at
+        QElapsedTimer heard; // since the page last sent anything, a pong included
+        QElapsedTimer sent;  // since anything last went to it
     };
 
     void takeSockets();
@@ -124,6 +134,10 @@ private:
     void key(Page &page, const QJsonObject &message);
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
+    void deliver(Page &page, const QString &text);
+    // The one way out of being admitted: what the page held is freed.
+    void leave(Page &page);
+    void checkLiveness();
     void broadcastState();
     void sendState();
     void forget(QWebSocket *socket);
@@ -152,6 +166,10 @@ private:
     qsizetype m_keysRefused = 0;
     quint64 m_lastPageId = 0;
     std::unique_ptr<PageActions> m_actions; // once attached
+    Handpad *m_handpad = nullptr;           // once attached
+    QTimer m_liveness;
+    int m_aliveMs = AliveMs;
+    int m_silentMs = SilentMs;
 };
 
 } // namespace hp

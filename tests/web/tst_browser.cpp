@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace hp;
 using namespace testframes;
@@ -93,6 +94,19 @@ class TestBrowser : public QObject
     {
         return fx.form->field(*fieldByControl(control))->text();
     }
+    QStringList windowTexts(const QStringList &controls) const
+    {
+        QStringList texts;
+        for (const QString &c : controls)
+            texts << windowText(c);
+        return texts;
+    }
+    // Typed away in the window: the core and every page have them empty.
+    void emptyInWindow(const QStringList &controls)
+    {
+        for (const QString &c : controls)
+            fx.form->field(*fieldByControl(c))->clear();
+    }
 
     // "textBox1=35": tap the field on the page (it empties), then type; the handpad has the text.
     bool fill(const QStringList &entries)
@@ -105,8 +119,9 @@ class TestBrowser : public QObject
                 qWarning("%s: no field to tap (%s)", qPrintable(name), qPrintable(browser->error));
                 return false;
             }
-            if (!waitUntil([&] { return windowText(name).isEmpty(); }, 5000)
-                || !browser->property(box, "value").isEmpty()) {
+            if (!waitUntil([&] {
+                    return windowText(name).isEmpty() && browser->property(box, "value").isEmpty();
+                }, 5000)) {
                 qWarning("%s: not emptied by the tap", qPrintable(name));
                 return false;
             }
@@ -316,8 +331,7 @@ private slots:
             QVERIFY(!displayed("#report"));
             return;
         }
-        QVERIFY(waitUntil([&] { return displayed("#report"); }, 20000));
-        QVERIFY(browser->text(browser->element("#report")).contains(report));
+        QVERIFY(waitForText("#report", report));
         QCOMPARE(fx.nothingWritten(), QByteArray());
         // Nothing else takes a tap meanwhile.
         QVERIFY(browser->execute("return document.getElementById('handpad').inert").toBool());
@@ -345,11 +359,67 @@ private slots:
         QVERIFY(browser->click(browser->element("#btnNext")));
         QVERIFY(waitForText("#report", "RA SS (0 - 59)"));
         QVERIFY(browser->click(browser->element("#reportOk")));
-        QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
-        QVERIFY(waitUntil([&] { return activeId() == "textBox2"; }, 20000));
-        QCOMPARE(browser->property(browser->element("#textBox2"), "value"), QString());
-        QVERIFY(waitUntil([&] { return windowText("textBox2").isEmpty(); }, 5000));
+        QVERIFY(waitUntil([&] {
+            return !displayed("#report") && activeId() == "textBox2"
+                   && browser->property(browser->element("#textBox2"), "value").isEmpty()
+                   && windowText("textBox2").isEmpty();
+        }, 20000));
         QCOMPARE(windowText("textBox1"), QStringLiteral("35"));
+    }
+
+    // An entry screen the mount opens puts the page's focus in its first field, which the core
+    // emptied as it opened: what the window types there at once stays (the page's focus empties
+    // nothing), and "Next" goes on from it without a tap on the field.
+    void entryScreenFocus_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("second");
+
+        QTest::newRow("coordinates") << entry('3') << "textBox28" << "5" << "textBox1";
+        QTest::newRow("date and time") << entry('8') << "textBox9" << "2024" << "textBox10";
+        QTest::newRow("location") << entry('7') << "textBox8" << "Backyard" << "textBox15";
+    }
+
+    void entryScreenFocus()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, first);
+        QFETCH(QString, typed);
+        QFETCH(QString, second);
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 0)));
+        QVERIFY(waitForText("#richTxtRx", "Park the mount"));
+        QVERIFY(!displayed("#entry"));
+
+        QVERIFY(fx.screen(screen));
+        fx.form->field(*fieldByControl(first))->setText(typed);
+        QVERIFY2(waitUntil([&] {
+            return activeId() == first
+                   && browser->property(browser->element("#" + first), "value") == typed;
+        }, 20000), qPrintable(activeId() + ": " + windowText(first)));
+        QVERIFY(browser->click(browser->element("#btnNext")));
+        QVERIFY(waitUntil([&] { return activeId() == second && windowText(first) == typed; }, 20000));
+    }
+
+    // A report on the page holds that page only: the window's keys still reach the mount, and
+    // the report stays until the page closes it.
+    void windowKeysPastAPageReport()
+    {
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('4')));
+        QVERIFY(waitUntil([&] { return displayed("#panel45"); }, 20000));
+        fx.pty.readMaster(0);
+        QVERIFY(browser->click(browser->element("#btnSelect2"))); // no number: refused
+        QVERIFY(waitForText("#report", "Please enter catalog number"));
+        QCOMPARE(fx.nothingWritten(), QByteArray());
+
+        fx.click("btnSelect3"); // the window's Cancel
+        QCOMPARE(keysWritten(4), raw({250, 'B', 'C', 251}));
+        QVERIFY(displayed("#report"));
+        QVERIFY(browser->click(browser->element("#reportOk")));
+        QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
     }
 
     // The phone's clock and time zone fill the fields as if typed.
@@ -359,22 +429,33 @@ private slots:
         QVERIFY(fx.screen(entry('8')));
         QVERIFY(waitUntil([&] { return displayed("#btnPhoneTime"); }, 20000));
         QVERIFY(!displayed("#btnPhoneZone"));
+        // Emptied first: what earlier tests left there must not pass for the phone's.
+        const QStringList date{"textBox9", "textBox10", "textBox11"};
+        const QStringList clock{"textBox12", "textBox13", "textBox14"};
+        emptyInWindow(date + clock);
         const QDate today = QDate::currentDate();
+        const QStringList expectedDate{QString::number(today.year()), QString::number(today.month()),
+                                       QString::number(today.day())};
+        static const QRegularExpression clockValue(QStringLiteral("^[0-9]{1,2}$"));
         QVERIFY(browser->click(browser->element("#btnPhoneTime")));
-        QVERIFY(waitUntil([&] { return windowText("textBox9") == QString::number(today.year()); }, 5000));
-        QCOMPARE(windowText("textBox10"), QString::number(today.month()));
-        QCOMPARE(windowText("textBox11"), QString::number(today.day()));
-        for (const char *f : {"textBox12", "textBox13", "textBox14"})
-            QVERIFY2(QRegularExpression("^[0-9]{1,2}$").match(windowText(f)).hasMatch(), f);
+        QVERIFY2(waitUntil([&] {
+            for (const QString &f : clock)
+                if (!clockValue.match(windowText(f)).hasMatch())
+                    return false;
+            return windowTexts(date) == expectedDate;
+        }, 5000), qPrintable(windowTexts(date + clock).join(' ')));
 
         QVERIFY(fx.screen(entry('7')));
         QVERIFY(waitUntil([&] { return displayed("#btnPhoneZone"); }, 20000));
         QVERIFY(!displayed("#btnPhoneTime"));
-        QVERIFY(browser->click(browser->element("#btnPhoneZone")));
+        const QStringList zone{"textBox15", "textBox16", "textBox17"};
+        emptyInWindow(zone);
         const int offset = browser->execute("return -new Date().getTimezoneOffset()").toInt();
-        QVERIFY(waitUntil([&] { return windowText("textBox15") == (offset < 0 ? "W" : "E"); }, 5000));
-        QVERIFY(waitUntil([&] { return windowText("textBox16") == QString::number(qAbs(offset) / 60); }, 5000));
-        QCOMPARE(windowText("textBox17"), QString::number(qAbs(offset) % 60));
+        const QStringList expectedZone{offset < 0 ? "W" : "E", QString::number(qAbs(offset) / 60),
+                                       QString::number(qAbs(offset) % 60)};
+        QVERIFY(browser->click(browser->element("#btnPhoneZone")));
+        QVERIFY2(waitUntil([&] { return windowTexts(zone) == expectedZone; }, 5000),
+                 qPrintable(windowTexts(zone).join(' ')));
     }
 
     // Two pages show the same entry screen; what is typed on one shows on the other.
@@ -463,6 +544,60 @@ private slots:
         QVERIFY(!night());
         QVERIFY(browser->click(browser->element("#button5")));
         QVERIFY(displayed("#richTxtRx"));
+    }
+
+    // A page that hears nothing for its silence time greys its display at once and connects
+    // again; live again, it shows the screen the mount sent meanwhile, never the old one as if
+    // it were current.
+    void notLiveWhenSilent()
+    {
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(menu({"Polaris", "Vega", "Deneb", "Altair"}, 0)));
+        QVERIFY(waitForText("#richTxtRx", "Polaris"));
+        constexpr int SilenceMs = 2000;
+        // Every change on the page from here on, as it was then.
+        QVERIFY(!browser->execute(QStringLiteral(R"(
+            window.handpadSilenceMs = %1;
+            window.pageHistory = [];
+            const note = () => window.pageHistory.push({
+              notLive: document.body.classList.contains('notLive'),
+              connection: document.getElementById('connection').textContent,
+              display: document.getElementById('richTxtRx').textContent });
+            new MutationObserver(note).observe(document.body,
+              { attributes: true, childList: true, characterData: true, subtree: true });
+            return true;)").arg(SilenceMs)).isUndefined());
+        // The page takes the new silence time with the next message.
+        QVERIFY(fx.screen(menu({"Old screen", "Vega", "Deneb", "Altair"}, 0)));
+        QVERIFY(waitForText("#richTxtRx", "Old screen"));
+
+        // Nothing reaches the page, not even a ping, while the mount sends a new screen; the
+        // page's new connection waits until Handpad answers again.
+        QVERIFY(fx.pty.writeMaster(menu({"New screen", "Vega", "Deneb", "Altair"}, 0)));
+        QThread::msleep(SilenceMs * 5 / 2);
+
+        QVERIFY(waitUntil([&] {
+            return !browser->execute("return document.body.classList.contains('notLive')").toBool()
+                   && browser->text(browser->element("#richTxtRx")).contains("New screen")
+                   && web->pageCount() == 1;
+        }, 20000));
+        // The old screen kept, greyed, while the page connects again; from then on, only the new
+        // one shows as live.
+        const QJsonArray history = browser->execute("return window.pageHistory").toArray();
+        qsizetype silent = -1;
+        for (qsizetype i = 0; i < history.size(); ++i) {
+            const QJsonObject h = history.at(i).toObject();
+            if (h.value("notLive").toBool() && h.value("connection").toString().contains("reconnecting")
+                && h.value("display").toString().contains("Old screen"))
+                silent = i;
+        }
+        QVERIFY2(silent >= 0, qPrintable(QJsonDocument(history).toJson()));
+        for (qsizetype i = silent; i < history.size(); ++i) {
+            const QJsonObject h = history.at(i).toObject();
+            QVERIFY2(h.value("notLive").toBool() || h.value("display").toString().contains("New screen"),
+                     qPrintable(QJsonDocument(history).toJson()));
+        }
+        QCOMPARE(browser->text(browser->element("#connection")), QString());
+        browser->execute("window.handpadSilenceMs = 0");
     }
 
     // Each key tap's time is kept for the benchmark, when its key goes out.

@@ -64,11 +64,11 @@ private slots:
         QVERIFY(fx.start());
         QVERIFY(fx.screen(entry('4')));
         fx.a.received.clear();
-        fx.a.sendJson({{"type", "focus"}, {"id", "textBox27"}});
-        fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", "12"}});
+        fx.a.sendJson({{"type", "focus"}, {"id", "textBox27"}, {"seq", 1}});
+        fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", "12"}, {"seq", 2}});
         QVERIFY(fx.settled("textBox27", "12"));
-        // The page that typed is not sent its own text back (it may have typed on meanwhile).
-        QVERIFY(!Pages::has(fx.a, "field", "text", "12"));
+        // The page that typed hears the core's text too, marked with how far it has been read.
+        QVERIFY(waitUntil([&] { return Pages::has(fx.a, "field", "seen", 2); }, 3000));
 
         // Typed in the window, it reaches both pages.
         QLineEdit *field = box(fx, "textBox27");
@@ -96,17 +96,21 @@ private slots:
         QVERIFY(fx.messages.isEmpty());
         QVERIFY(!Pages::has(fx.b, "report", "id", report.value("id")));
 
-        // Meanwhile no face's key reaches the line; the other page is told where to look.
-        fx.b.key("btnUp");
-        QVERIFY(fx.b.next("notice").value("text").toString().contains("another page"));
+        // It holds that page's keys, told why, and no other face's.
+        fx.a.key("btnSelect3");
+        QVERIFY(fx.a.next("notice").value("text").toString().contains("this page"));
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        fx.b.key("btnSelect3");
+        QCOMPARE(fx.keysWritten(4).size(), 4);
+        fx.form->btnSelect3_Click();
+        QCOMPARE(fx.written(4).size(), 4);
         // Only the page it shows on closes it.
         fx.b.sendJson({{"type", "ack"}, {"id", report.value("id")}});
-        fx.b.key("btnUp");
-        QVERIFY(!fx.b.next("notice").isEmpty());
-        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        fx.a.key("btnSelect3");
+        QVERIFY(!fx.a.next("notice").isEmpty());
         fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
         QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }, 3000));
-        fx.b.key("btnSelect3");
+        fx.a.key("btnSelect3");
         QCOMPARE(fx.keysWritten(4).size(), 4);
     }
 
@@ -141,15 +145,18 @@ private slots:
         QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 2; }, 3000));
         QCOMPARE(fx.child<QListWidget>("listBox1")->count(), 2);
         QVERIFY(waitUntil([&] {
-            for (const QJsonObject &m : std::as_const(fx.b.received))
-                if (m.value("type") == "objects" && m.value("listMode").toBool())
-                    return m.value("lines").toArray().size() == 2;
-            return false;
+            const auto lines = std::find_if(fx.b.received.cbegin(), fx.b.received.cend(), [](const QJsonObject &m) {
+                return m.value("type") == "objects" && m.value("lines").toArray().size() == 2;
+            });
+            return lines != fx.b.received.cend() && std::find_if(lines, fx.b.received.cend(), [](const QJsonObject &m) {
+                       return m.value("type") == "listMode" && m.value("on").toBool();
+                   }) != fx.b.received.cend();
         }, 3000));
         fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
 
         // Taken from the list by its place, as the window's button takes the selected line.
-        fx.b.sendJson({{"type", "takeObject"}, {"index", 0}});
+        const QJsonValue version = qint64(fx.form->handpad().userObjectsVersion());
+        fx.b.sendJson({{"type", "takeObject"}, {"index", 0}, {"version", version}});
         QVERIFY(fx.settled("textBox1", "35"));
         QCOMPARE(fx.form->handpad().user_object(), 0);
         // None chosen: the window's own report, on that page.
@@ -165,7 +172,9 @@ private slots:
         const qsizetype listed = fx.form->handpad().userObjects().size();
         // Too large: told, and no room made for it.
         fx.a.sendJson({{"type", "import"}, {"size", PageActions::MaxImportBytes + 1}});
-        QVERIFY(fx.a.next("report").value("lines").toArray().first().toString().contains("1 MB"));
+        const QJsonObject tooLarge = fx.a.next("report");
+        QVERIFY(tooLarge.value("lines").toArray().first().toString().contains("1 MB"));
+        fx.a.sendJson({{"type", "ack"}, {"id", tooLarge.value("id")}});
         // Bytes nobody asked for are dropped and the page stays.
         QSignalSpy dropped(fx.web.get(), &WebHandpad::messageDropped);
         fx.a.socket.sendBinaryMessage("M1,x,000000,+000000\n");
@@ -175,7 +184,9 @@ private slots:
         fx.a.sendJson({{"type", "import"}, {"size", 500 * 1024}});
         QVERIFY(!fx.a.next("importReady").isEmpty());
         fx.b.sendJson({{"type", "import"}, {"size", 10}});
-        QVERIFY(fx.b.next("report").value("lines").toArray().first().toString().contains("Another page"));
+        const QJsonObject busy = fx.b.next("report");
+        QVERIFY(busy.value("lines").toArray().first().toString().contains("Another page"));
+        fx.b.sendJson({{"type", "ack"}, {"id", busy.value("id")}});
         // The large allowance is for the file only: a large text message is still dropped.
         dropped.clear();
         fx.a.sendJson({{"type", "field"}, {"id", "textBox8"}, {"text", QString(8000, 'x')}});
@@ -229,18 +240,30 @@ private slots:
         QCOMPARE(fx.child<QCheckBox>("reconnectBox")->isChecked(), !was);
     }
 
-    // Where there is no window, what no page caused is shown on every page; one closes it.
+    // What no page caused is shown on every page with its text; each closes its own copy.
     void computerReportsOnEveryPage()
     {
         Pages fx;
         QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('9')));
         fx.web->actions()->setShowsComputerReports(true);
         fx.form->showMessage = [](const QString &) {}; // as if no window showed it
         fx.form->handpad().tell(QStringLiteral("The port went away"));
         const QJsonObject onA = fx.a.next("report");
-        QCOMPARE(fx.b.next("report").value("id"), onA.value("id"));
+        const QJsonObject onB = fx.b.next("report");
+        QCOMPARE(texts(onA.value("lines").toArray()), QStringList{"The port went away"});
+        QCOMPARE(texts(onB.value("lines").toArray()), QStringList{"The port went away"});
+        // A page closes no copy but its own (the setup message answers after both acks).
+        fx.b.received.clear();
         fx.b.sendJson({{"type", "ack"}, {"id", onA.value("id")}});
-        QCOMPARE(fx.a.next("reportDone").value("id"), onA.value("id"));
+        fx.b.sendJson({{"type", "ack"}, {"id", onB.value("id")}});
+        fx.b.sendJson({{"type", "refresh"}});
+        QVERIFY(!fx.b.next("setup").isEmpty());
+        QCOMPARE(fx.web->actions()->openReports(), 1);
+        fx.a.sendJson({{"type", "ack"}, {"id", onA.value("id")}});
+        QVERIFY(waitUntil([&] { return fx.web->actions()->openReports() == 0; }, 3000));
+        fx.b.key("btnSelect3");
+        QCOMPARE(fx.keysWritten(4).size(), 4);
     }
 };
 

@@ -356,8 +356,8 @@ private slots:
         QCOMPARE(fx.keysWritten(4), keyFrame('1'));
     }
 
-    // While a report waits (the window's message box is up) its own keys cannot be pressed,
-    // and neither can the page's: the page is told why instead.
+    // While the window's message box is up its own keys wait, as a modal box makes them; a
+    // page's keys go on to the line.
     void keysWaitForAnOpenMessageBox()
     {
         WebFixture fx;
@@ -365,20 +365,20 @@ private slots:
         QVERIFY(fx.screen(menu({"a", "b", "c", "d"}, 1)));
         WebClient page;
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
-        QJsonObject notice;
         QByteArray meanwhile;
+        bool windowKey = true;
         // The box is up for as long as this runs.
         fx.form->showMessage = [&](const QString &) {
             page.key("btnUp");
-            notice = page.next("notice");
-            meanwhile = fx.nothingWrittenMeanwhile();
+            meanwhile = fx.keysWritten(4);
+            windowKey = fx.form->handpad().press(HandKey::Down);
         };
         fx.form->handpad().tell(QStringLiteral("Please Select the port first."));
-        QVERIFY(notice.value("text").toString().contains("message"));
-        QCOMPARE(meanwhile, QByteArray());
+        QCOMPARE(meanwhile, keyFrame('q'));
+        QVERIFY(!windowKey);
         QVERIFY(!fx.form->handpad().reportWaiting());
-        page.key("btnUp");
-        QCOMPARE(fx.keysWritten(4), keyFrame('q'));
+        fx.form->btnDown_Click();
+        QCOMPARE(fx.written(4), keyFrame('z'));
     }
 
     // Bad messages from an admitted page are dropped, told as dropped, and change nothing: the

@@ -6,6 +6,7 @@
   const NightKey = 'handpad-night';
   const BrightnessKey = 'handpad-brightness';
   const RetryMs = 2000;
+  const SilenceMs = 25000;   // Handpad says something at least every 10 s
   const MaxImportBytes = 1024 * 1024;
   const MaxTaps = 1000;
   const byId = (id) => document.getElementById(id);
@@ -46,6 +47,10 @@
   let refused = false;
   let retryTimer = null;
   let noticeTimer = null;
+  let watchdog = null;
+  let catchingUp = false;    // admitted again: the next state is the current screen
+  let seq = 0;               // field, focus and spin messages sent on this connection
+  let shownMode = null;      // the btnMode of the state shown
 
   let panel = '';            // the entry panel shown ('' for none)
   let lastField = '';        // the field that last had the focus, on the panel shown
@@ -54,7 +59,9 @@
   let rules = {};
   let listMode = false;
   let objectLines = [];
+  let objectsVersion = null;
   let chosenObject = -1;
+  let quietFocus = '';       // a field the page focuses itself: not emptied, not told
   let pendingFile = null;    // waits for "importReady"
   const reports = [];        // shown one at a time, the first one on screen
   let reportReturn = '';     // the field that had the focus when the report came
@@ -86,8 +93,37 @@
   }
   function setConnection(text) { byId('connection').textContent = text; }
 
+  // Not live: the screen shown may be old and a key may reach nothing; greyed until a state
+  // comes on a connection admitted again.
+  function setLive(on, text) {
+    document.body.classList.toggle('notLive', !on);
+    setConnection(on ? '' : text);
+  }
+
   function send(message) {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+  }
+  // Counted: a field's text from Handpad is shown only once it has seen them all.
+  function sendCounted(message) {
+    if (!admitted || !socket || socket.readyState !== WebSocket.OPEN) return;
+    message.seq = ++seq;
+    send(message);
+  }
+
+  // A socket can stay open long after the other end is gone (a phone that slept, a network
+  // left): what Handpad says at least every 10 s proves it is there.
+  function silenceMs() {
+    const ms = Number(window.handpadSilenceMs);
+    return ms > 0 ? ms : SilenceMs;
+  }
+  function watch(s) {
+    clearTimeout(watchdog);
+    watchdog = setTimeout(() => {
+      if (socket !== s) return;
+      s.onclose = null;
+      s.close();
+      lost('Not live: reconnecting\u2026', 0);
+    }, silenceMs());
   }
 
   function connect(hello) {
@@ -95,41 +131,52 @@
     if (socket) { socket.onclose = null; socket.close(); }
     admitted = false;
     refused = false;
+    catchingUp = false;
+    seq = 0;
     const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
     const s = new WebSocket(scheme + location.host + '/socket');
     socket = s;
+    watch(s);
     s.onopen = () => s.send(JSON.stringify(hello));
     s.onmessage = (event) => {
+      if (socket !== s) return;
+      watch(s);
       if (typeof event.data !== 'string') return;
       let message;
       try { message = JSON.parse(event.data); } catch (e) { return; }
       receive(message);
     };
     s.onclose = () => {
-      if (socket !== s) return;
-      socket = null;
-      pendingFile = null;
-      // Reports belonged to that connection; the handpad tells again what still waits.
-      reports.length = 0;
-      showReport();
-      if (refused) return;
-      const token = storedToken();
-      if (!admitted && !token) { showCodeForm(AskCode); return; }
-      setConnection('Connection to Handpad lost; trying again\u2026');
-      retryTimer = setTimeout(() => connect({ type: 'hello', token: storedToken() || '' }), RetryMs);
+      if (socket === s) lost('Connection to Handpad lost; trying again\u2026', RetryMs);
     };
+  }
+
+  // The socket is gone: the display is not live until admitted again.
+  function lost(why, retryMs) {
+    clearTimeout(watchdog);
+    socket = null;
+    pendingFile = null;
+    catchingUp = false;
+    // Reports belonged to that connection; the handpad tells again what still waits.
+    reports.length = 0;
+    showReport();
+    setLive(false, why);
+    if (refused) return;
+    if (!admitted && !storedToken()) { showCodeForm(AskCode); return; }
+    retryTimer = setTimeout(() => connect({ type: 'hello', token: storedToken() || '' }), retryMs);
   }
 
   function receive(m) {
     switch (m.type) {
     case 'welcome':
       admitted = true;
+      catchingUp = true;
       if (m.token) storeToken(m.token);
-      setConnection('');
       showHandpad();
       break;
     case 'refused': {
       refused = true;
+      clearTimeout(watchdog);
       const seconds = Math.ceil((m.waitMs || 0) / 1000);
       if (m.reason === 'token') {
         storeToken(null);
@@ -149,17 +196,22 @@
     }
     case 'state':
       render(m);
+      if (catchingUp) { catchingUp = false; setLive(true); }
       break;
     case 'fields':
       rules = (m.rules && typeof m.rules === 'object') ? m.rules : {};
       for (const id of Object.keys(rules)) applyRule(id);
-      for (const [id, text] of Object.entries(m.texts || {})) showFieldText(id, text);
+      if (seenAll(m))
+        for (const [id, text] of Object.entries(m.texts || {})) showFieldText(id, text);
       break;
     case 'field':
-      showFieldText(m.id, m.text);
+      if (seenAll(m)) showFieldText(m.id, m.text);
       break;
     case 'objects':
       showObjects(m);
+      break;
+    case 'listMode':
+      showListMode(!!m.on);
       break;
     case 'focus':
       tabFrom = null;
@@ -174,15 +226,6 @@
       reports.push(m);
       showReport();
       break;
-    case 'reportDone': {
-      // Closed on another page: gone here too, and the focus stays where it is.
-      const at = reports.findIndex((r) => r.id === m.id);
-      if (at < 0) break;
-      reports.splice(at, 1);
-      if (!reports.length) reportReturn = '';
-      showReport();
-      break;
-    }
     case 'importReady':
       sendFile();
       break;
@@ -202,7 +245,11 @@
     noticeTimer = setTimeout(() => { byId('notice').textContent = ''; }, 5000);
   }
 
+  // Older than this page's own typing on its way: that is answered in turn.
+  function seenAll(m) { return (Number(m.seen) || 0) >= seq; }
+
   function render(state) {
+    shownMode = Number.isInteger(state.btnMode) ? state.btnMode : null;
     serverNight = !!state.night;
     applyLook();
     const display = byId('richTxtRx');
@@ -293,7 +340,7 @@
     box.setAttribute('enterkeyhint', 'next');
     box.setAttribute('aria-label', name);
     box.addEventListener('focus', () => fieldFocused(id));
-    box.addEventListener('input', () => send({ type: 'field', id: id, text: box.value }));
+    box.addEventListener('input', () => sendCounted({ type: 'field', id: id, text: box.value }));
     // As the window's key filter: typed characters only; a paste goes in as it is.
     box.addEventListener('beforeinput', (event) => {
       if (event.inputType === 'insertText' && event.data && refuses(id, event.data))
@@ -318,7 +365,7 @@
     b.className = 'key spin';
     b.setAttribute('aria-label', (up ? 'Up: ' : 'Down: ') + byIdLabel(id));
     b.textContent = up ? '\u25B2' : '\u25BC';
-    b.addEventListener('click', () => send({ type: 'spin', id: id, up: up }));
+    b.addEventListener('click', () => sendCounted({ type: 'spin', id: id, up: up }));
     return b;
   }
   function byIdLabel(id) {
@@ -348,18 +395,25 @@
     if (!isField(id)) return;
     const box = byId(id);
     const value = String(text == null ? '' : text);
-    if (box.value !== value) box.value = value;
+    if (box.value === value) return;
+    if (document.activeElement !== box) { box.value = value; return; }
+    // The caret stays where the user was typing.
+    const start = box.selectionStart;
+    const end = box.selectionEnd;
+    box.value = value;
+    if (start !== null) box.setSelectionRange(Math.min(start, value.length), Math.min(end, value.length));
   }
 
   // The focus rule: a field that gains the focus empties, unless the focus only comes back with
-  // the browser window.
+  // the browser window, or the page put it there as an entry screen opened (the core emptied
+  // that field itself).
   function fieldFocused(id) {
-    const returning = keepOnReturn === id;
+    const returning = keepOnReturn === id || quietFocus === id;
     keepOnReturn = '';
     lastField = id;
     if (returning) return;
     byId(id).value = '';
-    send({ type: 'focus', id: id });
+    sendCounted({ type: 'focus', id: id });
   }
   window.addEventListener('blur', () => {
     const active = document.activeElement;
@@ -374,7 +428,7 @@
     const entry = byId('entry');
     if (name !== panel) {
       const active = document.activeElement;
-      if (active && active.closest && active.closest('.panel')) active.blur();
+      const typing = active && isField(active.id) ? active : null;
       for (const def of Object.values(Panels)) byId(def.id).hidden = true;
       if (name) byId(Panels[name].id).hidden = false;
       entry.hidden = !name;
@@ -384,15 +438,33 @@
       panel = name;
       lastField = '';
       tabFrom = null;
+      const stillTyping = typing && !typing.closest('[hidden]');
+      if (typing && !stillTyping) typing.blur();
+      if (!stillTyping) focusFirstField();
     }
     byId('label14').textContent = name === 'coordinates' && listMode ? 'Import Coordinates' : title;
   }
 
+  // As the window does when an entry screen opens: the focus in its first field, ready for
+  // typing and for "Next"; not while a report or the setup view shows.
+  function focusFirstField() {
+    if (!panel || (panel === 'coordinates' && listMode) || reports.length) return;
+    const id = Panels[panel].rows[0].fields[0][0];
+    const box = byId(id);
+    if (box.closest('[hidden]')) return;
+    quietFocus = id;
+    box.focus({ preventScroll: true });
+    quietFocus = '';
+    lastField = id;
+    // Focused while the browser window is in the background: its focus comes with the window.
+    if (!document.hasFocus()) keepOnReturn = id;
+  }
+
   function showObjects(m) {
-    listMode = !!m.listMode;
     const lines = Array.isArray(m.lines) ? m.lines.map(String) : [];
-    if (lines.join('\n') !== objectLines.join('\n')) {
+    if (m.version !== objectsVersion || lines.join('\n') !== objectLines.join('\n')) {
       objectLines = lines;
+      objectsVersion = m.version;
       chosenObject = -1;
       const list = byId('listBox1');
       list.replaceChildren(...lines.map((line, i) => {
@@ -405,6 +477,12 @@
         return row;
       }));
     }
+    showListMode(!!m.listMode);
+  }
+
+  // The list of user objects in place of the coordinate fields, or the fields again.
+  function showListMode(on) {
+    listMode = on;
     for (const row of CoordinateRows)
       document.querySelector('[data-row="' + row + '"]').hidden = listMode;
     byId('listBox1').hidden = !listMode;
@@ -455,7 +533,7 @@
 
   function typeInto(id, text) {
     showFieldText(id, text);
-    send({ type: 'field', id: id, text: text });
+    sendCounted({ type: 'field', id: id, text: text });
   }
   function phoneTime() {
     const now = new Date();
@@ -547,6 +625,7 @@
     const chosen = stored(NightKey);
     const night = chosen === null ? serverNight : chosen === 'on';
     document.body.classList.toggle('night', night);
+    document.documentElement.classList.toggle('night', night);
     byId('nightVision').checked = night;
     const percent = Math.min(100, Math.max(10, Number(stored(BrightnessKey)) || 100));
     byId('brightness').value = String(percent);
@@ -558,11 +637,15 @@
 
   buildPanels();
   applyLook();
+  setLive(false, '');
 
   for (const id of KeyIds)
     byId(id).addEventListener('click', (event) => {
       if (!admitted) return;
-      send({ type: 'key', key: id });
+      const message = { type: 'key', key: id };
+      // Pressed on this screen only: the mount may have left it meanwhile.
+      if (shownMode !== null) message.mode = shownMode;
+      send(message);
       window.handpadTaps.push(performance.timeOrigin + event.timeStamp);
       if (window.handpadTaps.length > MaxTaps) window.handpadTaps.splice(0, window.handpadTaps.length - MaxTaps);
     });
@@ -571,7 +654,7 @@
   byId('btnPhoneTime').addEventListener('click', phoneTime);
   byId('btnPhoneZone').addEventListener('click', phoneZone);
   byId('btnUserObject').addEventListener('click', () => {
-    if (listMode) send({ type: 'takeObject', index: chosenObject });
+    if (listMode) send({ type: 'takeObject', index: chosenObject, version: objectsVersion });
     else pickFile();
   });
   byId('btnUserObject2').addEventListener('click', pickFile);

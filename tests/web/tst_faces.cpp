@@ -1,0 +1,435 @@
+// The window, the pages and the service as faces of one handpad: none can freeze, mislead or
+// outlast another. A report holds only the face that shows it, every way a page leaves frees
+// what it held, every face settles on the core's field texts, entry screens open alike with or
+// without a window, objects are taken by identity and keys by the screen they were tapped on.
+#include "headless/headlesshandpad.h"
+#include "rawclient.h"
+#include "support/entryexamples.h"
+#include "web/pageactions.h"
+#include "webclient.h"
+#include "webfixture.h"
+
+#include <QJsonArray>
+#include <QTcpServer>
+
+#include <map>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+// A page as the real one keeps its fields: its own typing shows at once, and Handpad's text
+// only when every message it sent about fields has been answered ("seen").
+struct PageView {
+    WebClient client;
+    qint64 seq = 0;
+    qint64 seen = 0;
+    std::map<QString, QString> shown;
+    int mode = 0;
+
+    void pump()
+    {
+        for (const QJsonObject &m : std::as_const(client.received)) {
+            const QString type = m.value("type").toString();
+            if (type == "field") {
+                seen = std::max(seen, m.value("seen").toInteger());
+                if (m.value("seen").toInteger() >= seq)
+                    shown[m.value("id").toString()] = m.value("text").toString();
+            } else if (type == "fields") {
+                const QJsonObject texts = m.value("texts").toObject();
+                for (auto it = texts.begin(); it != texts.end(); ++it)
+                    shown[it.key()] = it.value().toString();
+            } else if (type == "state") {
+                mode = m.value("btnMode").toInt();
+            }
+        }
+        client.received.clear();
+    }
+    void type(const QString &id, const QString &text)
+    {
+        shown[id] = text;
+        client.sendJson({{"type", "field"}, {"id", id}, {"text", text}, {"seq", ++seq}});
+    }
+    void spin(const QString &id)
+    {
+        client.sendJson({{"type", "spin"}, {"id", id}, {"up", true}, {"seq", ++seq}});
+    }
+    void key(const QString &id) { client.sendJson({{"type", "key"}, {"key", id}, {"mode", mode}}); }
+    // Nothing of its own on the way, and the field as Handpad holds it.
+    bool settledOn(const QString &id, const QString &text)
+    {
+        pump();
+        return seen == seq && shown[id] == text;
+    }
+};
+
+QStringList lines(const QJsonObject &report)
+{
+    QStringList out;
+    for (const QJsonValue &v : report.value("lines").toArray())
+        out << v.toString();
+    return out;
+}
+
+int countOf(const WebClient &c, const QString &type)
+{
+    return int(std::count_if(c.received.cbegin(), c.received.cend(),
+                             [&](const QJsonObject &m) { return m.value("type") == type; }));
+}
+
+// The catalogue frame for four digits, as the window sends it.
+QByteArray catalogueFrame(const QString &digits)
+{
+    QByteArray f = raw({250, 66, 50});
+    for (const QChar c : digits)
+        f += char(c.digitValue());
+    return f + raw({251});
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+const QByteArray Orion = "M42,Orion Nebula,053517,-052328\nM45,Pleiades,034724,+240703\n";
+const QByteArray Vega = "Vega,Vega,083658,+384701\n";
+
+} // namespace
+
+class TestFaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!PtyPair::supported())
+            QSKIP("no pseudo-terminals here");
+    }
+
+    // However a page goes, the report it raised stops holding anything; and from the moment it
+    // was raised it held the page alone: the window's keys went on.
+    void aPageThatGoesFreesWhatItHeld_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"socket closed", "sent away", "new code", "web handpad off",
+                                "served elsewhere", "gone silent"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void aPageThatGoesFreesWhatItHeld()
+    {
+        QFETCH(QString, how);
+        WebFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('9')));
+        const bool silent = how == "gone silent";
+        WebClient page;
+        RawClient mute;
+        if (silent) {
+            // Answers no ping and reads nothing, as a phone locked in a pocket.
+            fx.web->setLiveness(50, 50, 600);
+            QVERIFY(mute.connectFrom(fx.port()));
+            mute.socket->write(RawClient::upgradeRequest(fx.port()));
+            QCOMPARE(mute.status(), 101);
+            mute.sendText(R"({"type":"hello","code":")" + Code.toLatin1() + R"("})");
+            QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }, 3000));
+            mute.sendText(R"({"type":"key","key":"btnSelect2"})"); // "NNN": refused
+        } else {
+            QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+            page.key("btnSelect2");
+            QVERIFY(!page.next("report").isEmpty());
+        }
+        QVERIFY(waitUntil([&] { return fx.form->handpad().reportWaiting(); }, 3000));
+        fx.form->btnSelect3_Click();
+        QCOMPARE(fx.written(4).size(), 4);
+
+        QString error;
+        if (how == "socket closed")
+            page.socket.close();
+        else if (how == "sent away")
+            fx.web->sendPagesAway();
+        else if (how == "new code")
+            fx.web->renewCode();
+        else if (how == "web handpad off")
+            fx.web->stop();
+        else if (how == "served elsewhere")
+            QVERIFY(fx.web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error));
+        QVERIFY(waitUntil([&] { return fx.web->pageCount() == 0; }, 5000));
+        QVERIFY(!fx.form->handpad().reportWaiting());
+        fx.form->btnSelect3_Click();
+        QCOMPARE(fx.written(4).size(), 4);
+    }
+
+    // Whatever order the faces type in, each settles on the core's text, and Execute on each
+    // sends what it shows.
+    void everyFaceSettlesOnTheCoresText_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("window then page") << "window then page";
+        QTest::newRow("page during an update in flight") << "page in flight";
+        QTest::newRow("two pages alternating") << "alternating";
+    }
+    void everyFaceSettlesOnTheCoresText()
+    {
+        QFETCH(QString, order);
+        WebFixture fx;
+        QVERIFY(fx.start());
+        PageView a;
+        PageView b;
+        QVERIFY(!a.client.admit(fx.port(), Code).isEmpty());
+        QVERIFY(!b.client.admit(fx.port(), Code).isEmpty());
+        QVERIFY(fx.screen(entry('4')));
+        const QString id = "textBox27";
+        QLineEdit *window = box(fx, id);
+        const auto windowTypes = [&](const QString &text) {
+            window->setFocus();
+            window->selectAll();
+            QTest::keyClicks(window, text);
+        };
+        if (order == "window then page") {
+            windowTypes("1111");
+            a.type(id, "2222");
+        } else if (order == "page in flight") {
+            a.type(id, "3333"); // not yet handled when the window changes the field
+            windowTypes("4444");
+        } else {
+            for (const char *typed : {"5", "6", "55", "66", "555", "666", "5555", "6666"})
+                (typed[0] == '5' ? a : b).type(id, QString::fromLatin1(typed));
+        }
+        const Handpad &core = fx.form->handpad();
+        QVERIFY(waitUntil([&] {
+            const QString text = core.fieldText(Field::Catalogue4);
+            return a.settledOn(id, text) && b.settledOn(id, text) && window->text() == text;
+        }, 5000));
+        const QString text = core.fieldText(Field::Catalogue4);
+        QCOMPARE(text.size(), 4);
+
+        fx.form->btnSelect2_Click();
+        QCOMPARE(fx.written(8), catalogueFrame(window->text()));
+        a.pump();
+        a.key("btnSelect2");
+        QCOMPARE(fx.keysWritten(8), catalogueFrame(a.shown[id]));
+        b.pump();
+        b.key("btnSelect2");
+        QCOMPARE(fx.keysWritten(8), catalogueFrame(b.shown[id]));
+    }
+
+    // The same frames and the same taps on a page give the same bytes from the service as from
+    // the window on its handpad view: the first field empties as the entry screen opens again,
+    // so what the page appends to it starts afresh in both.
+    void entryScreensOpenAlikeWithoutAWindow_data()
+    {
+        QTest::addColumn<char>("code");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("appended");
+        QTest::newRow("3") << '3' << GoodCoordinates << "4";
+        QTest::newRow("4") << '4' << QStringList{"textBox27=0042"} << "0007";
+        QTest::newRow("7") << '7' << BackyardFields << "Ridge";
+        QTest::newRow("8") << '8'
+                           << QStringList{"textBox9=2024", "textBox10=3", "textBox11=15",
+                                          "textBox12=21", "textBox13=30", "textBox14=5"}
+                           << "2031";
+        QTest::newRow("9") << '9' << QStringList{"textBox29=042"} << "007";
+    }
+    void entryScreensOpenAlikeWithoutAWindow()
+    {
+        QFETCH(char, code);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, appended);
+        const auto walk = [&](PtyPair &pty, quint16 port, const std::function<bool(const QByteArray &)> &screen) {
+            PageView page;
+            if (page.client.admit(port, Code).isEmpty() || !screen(entry(code)))
+                return QByteArray("not admitted");
+            for (const QString &t : typed)
+                page.type(t.section('=', 0, 0), t.section('=', 1));
+            const QString first = typed.first().section('=', 0, 0);
+            waitUntil([&] { return page.settledOn(first, typed.first().section('=', 1)); }, 3000);
+            // Away and back: the entry screen opens again, and the page has seen all it was told.
+            if (!screen(menu({"Main menu", "Align", "Objects", "Setup"}, 0))
+                || !waitUntil([&] { page.pump(); return page.mode == 2; }, 3000)
+                || !screen(entry(code))
+                || !waitUntil([&] { page.pump(); return page.mode == code - '0' && page.seen == page.seq; }, 3000))
+                return QByteArray("no screen");
+            page.type(first, page.shown[first] + appended);
+            page.key("btnSelect2");
+            // The event loop runs meanwhile, so that the key comes in.
+            QByteArray got;
+            waitUntil([&] { got += pty.readMaster(0); return got.size() >= 4 && got.endsWith(char(251)); }, 3000);
+            return got;
+        };
+
+        WebFixture window;
+        QVERIFY(window.start());
+        window.web->setStateInterval(0); // every screen reaches the page
+        const QByteArray fromWindow = walk(window.pty, window.port(),
+                                           [&](const QByteArray &f) { return window.screen(f); });
+
+        PtyPair pty;
+        QVERIFY(pty.open());
+        Options options;
+        options.serve = QString::number(freePort());
+        options.serveCode = Code;
+        options.port = pty.slavePath();
+        HeadlessHandpad service(options, nullptr);
+        service.log = nullptr;
+        QString error;
+        QVERIFY2(service.start(&error), qPrintable(error));
+        QVERIFY(waitUntil([&] { return service.handpad().connection().isOpen(); }, 3000));
+        service.web().setStateInterval(0);
+        const auto serviceScreen = [&](const QByteArray &f) {
+            const auto before = service.handpad().connection().framesReceived();
+            return pty.writeMaster(f) && waitUntil([&] {
+                       return service.handpad().connection().framesReceived() > before;
+                   }, 3000);
+        };
+        const QByteArray fromService = walk(pty, service.web().address().port, serviceScreen);
+        QCOMPARE(fromService.toHex(' '), fromWindow.toHex(' '));
+        QVERIFY2(fromWindow.startsWith(char(250)), fromWindow.constData());
+    }
+
+    // A page names the object by the list it chose from: another face's import in between, or
+    // a screen without the list, is reported and nothing taken.
+    void objectsByIdentity()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient a;
+        WebClient b;
+        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
+        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
+        QVERIFY(fx.screen(entry('3')));
+        const auto import = [](WebClient &c, const QByteArray &csv) {
+            c.sendJson({{"type", "import"}, {"size", csv.size()}});
+            if (c.next("importReady").isEmpty())
+                return qint64(-1);
+            c.socket.sendBinaryMessage(csv);
+            return c.next("objects").value("version").toInteger(-1);
+        };
+        const qint64 seenByA = import(a, Orion);
+        QVERIFY(seenByA >= 0);
+        QVERIFY(import(b, Vega) > seenByA);
+        a.received.clear();
+        const QString before = fx.form->handpad().fieldText(Field::DecDegrees);
+        a.sendJson({{"type", "takeObject"}, {"index", 0}, {"version", seenByA}});
+        const QJsonObject report = a.next("report");
+        QCOMPARE(lines(report),
+                 QStringList{"The list of user objects changed: choose the object again."});
+        QCOMPARE(fx.form->handpad().user_object(), 1);
+        QCOMPARE(fx.form->handpad().fieldText(Field::DecDegrees), before);
+
+        // With the list it shows: taken.
+        const qint64 current = qint64(fx.form->handpad().userObjectsVersion());
+        a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+        a.sendJson({{"type", "takeObject"}, {"index", 0}, {"version", current}});
+        QVERIFY(waitUntil([&] { return fx.form->handpad().user_object() == 0; }, 3000));
+        QCOMPARE(fx.form->handpad().fieldText(Field::DecDegrees), QString("38"));
+
+        // Not in list mode, or another screen: nothing taken.
+        b.sendJson({{"type", "takeObject"}, {"index", 0}, {"version", current}});
+        QCOMPARE(lines(b.next("report")),
+                 QStringList{"The list of user objects is not showing: nothing was taken."});
+        QCOMPARE(fx.form->handpad().user_object(), 0);
+    }
+
+    // The list goes to each page once per change; the list shown again (the window's Import
+    // button) is a small message, not the list.
+    void objectsOncePerChange()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient a;
+        WebClient b;
+        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
+        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return countOf(b, "objects") == 1 && countOf(b, "state") >= 1; }, 3000));
+        a.received.clear();
+        b.received.clear();
+        a.sendJson({{"type", "import"}, {"size", Orion.size()}});
+        QVERIFY(!a.next("importReady").isEmpty());
+        a.socket.sendBinaryMessage(Orion);
+        QVERIFY(waitUntil([&] { return countOf(a, "listMode") == 1 && countOf(b, "listMode") == 1; }, 3000));
+        QTest::qWait(50);
+        QCOMPARE(countOf(a, "objects"), 1);
+        QCOMPARE(countOf(b, "objects"), 1);
+
+        fx.form->handpad().setListMode(false);
+        fx.form->handpad().setListMode(true);
+        QVERIFY(waitUntil([&] { return countOf(b, "listMode") == 3; }, 3000));
+        QCOMPARE(countOf(b, "objects"), 1);
+    }
+
+    // A key says which screen it was tapped on: one for a screen the mount has left is not
+    // sent, and the page is told; a new frame of the same mode is the same screen.
+    void aKeyForAScreenLeft()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        QVERIFY(fx.screen(menu({"Main menu", "Align", "Objects", "Setup"}, 0)));
+        QVERIFY(fx.screen(menu({"Main menu", "Align", "Objects", "Setup"}, 1)));
+        page.sendJson({{"type", "key"}, {"key", "btnDown"}, {"mode", 2}});
+        QCOMPARE(fx.keysWritten(4).size(), 4);
+        QVERIFY(fx.screen(status("RA", "DEC", "", 249, 1, 1, 1, 0)));
+        page.sendJson({{"type", "key"}, {"key", "btnDown"}, {"mode", 2}});
+        QVERIFY(page.next("notice").value("text").toString().contains("screen changed"));
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+    }
+
+    // What the computer raises (a lost port) shows with its text on every page; it holds the
+    // window's keys until closed there and no page's; each page closes its own copy.
+    void computerReportsWithTheirText_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("with a window") << true;
+        QTest::newRow("without one") << false;
+    }
+    void computerReportsWithTheirText()
+    {
+        QFETCH(bool, window);
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient a;
+        WebClient b;
+        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
+        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
+        QVERIFY(fx.screen(menu({"Main menu", "Align", "Objects", "Setup"}, 0)));
+        const QString text = QStringLiteral("The port went away");
+        Handpad &core = fx.form->handpad();
+        QByteArray pageKey;
+        bool windowKeyTaken = true;
+        if (window) {
+            // While the window's box is open.
+            fx.form->showMessage = [&](const QString &) {
+                a.key("btnDown");
+                pageKey = fx.keysWritten(4);
+                windowKeyTaken = core.press(HandKey::Down);
+            };
+        } else {
+            fx.web->actions()->setShowsComputerReports(true);
+            fx.form->showMessage = [](const QString &) {};
+        }
+        core.tell(text);
+        const QJsonObject onA = a.next("report");
+        const QJsonObject onB = b.next("report");
+        QCOMPARE(lines(onA), QStringList{text});
+        QCOMPARE(lines(onB), QStringList{text});
+        if (window) {
+            QCOMPARE(pageKey.size(), 4);
+            QVERIFY(!windowKeyTaken);
+        }
+        QVERIFY(!core.reportWaiting());
+        a.sendJson({{"type", "ack"}, {"id", onA.value("id")}});
+        b.key("btnDown");
+        QCOMPARE(fx.keysWritten(4).size(), 4);
+        // Closed on one page, still shown on the other until closed there.
+        QCOMPARE(countOf(b, "reportDone"), 0);
+    }
+};
+
+QTEST_MAIN(TestFaces)
+#include "tst_faces.moc"
