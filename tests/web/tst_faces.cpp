@@ -94,6 +94,31 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+// The window and two pages admitted beside it, on an entry screen.
+struct TwoPages : WebFixture {
+    WebClient a;
+    WebClient b;
+
+    bool start(char screenCode)
+    {
+        return WebFixture::start() && !a.admit(port(), Code).isEmpty()
+               && !b.admit(port(), Code).isEmpty() && screen(entry(screenCode))
+               // Both have heard all they are told on arrival.
+               && waitUntil([&] { return countOf(a, "setup") == 1 && countOf(b, "setup") == 1; }, 3000);
+    }
+};
+
+// A user-object file sent from the page: the version of the list it made.
+qint64 importFrom(WebClient &c, const QByteArray &csv)
+{
+    c.received.clear();
+    c.sendJson({{"type", "import"}, {"size", csv.size()}});
+    if (c.next("importReady").isEmpty())
+        return -1;
+    c.socket.sendBinaryMessage(csv);
+    return c.next("objects").value("version").toInteger(-1);
+}
+
 const QByteArray Orion = "M42,Orion Nebula,053517,-052328\nM45,Pleiades,034724,+240703\n";
 const QByteArray Vega = "Vega,Vega,083658,+384701\n";
 
@@ -294,23 +319,13 @@ private slots:
     // a screen without the list, is reported and nothing taken.
     void objectsByIdentity()
     {
-        WebFixture fx;
-        QVERIFY(fx.start());
-        WebClient a;
-        WebClient b;
-        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
-        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
-        QVERIFY(fx.screen(entry('3')));
-        const auto import = [](WebClient &c, const QByteArray &csv) {
-            c.sendJson({{"type", "import"}, {"size", csv.size()}});
-            if (c.next("importReady").isEmpty())
-                return qint64(-1);
-            c.socket.sendBinaryMessage(csv);
-            return c.next("objects").value("version").toInteger(-1);
-        };
-        const qint64 seenByA = import(a, Orion);
-        QVERIFY(seenByA >= 0);
-        QVERIFY(import(b, Vega) > seenByA);
+        TwoPages fx;
+        QVERIFY(fx.start('3'));
+        WebClient &a = fx.a;
+        WebClient &b = fx.b;
+        const qint64 seenByA = importFrom(a, Orion);
+        QVERIFY(seenByA > 0);
+        QVERIFY(importFrom(b, Vega) > seenByA);
         a.received.clear();
         const QString before = fx.form->handpad().fieldText(Field::DecDegrees);
         a.sendJson({{"type", "takeObject"}, {"index", 0}, {"version", seenByA}});
@@ -338,14 +353,11 @@ private slots:
     // button) is a small message, not the list.
     void objectsOncePerChange()
     {
-        WebFixture fx;
-        QVERIFY(fx.start());
-        WebClient a;
-        WebClient b;
-        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
-        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
-        QVERIFY(fx.screen(entry('3')));
-        QVERIFY(waitUntil([&] { return countOf(b, "objects") == 1 && countOf(b, "state") >= 1; }, 3000));
+        TwoPages fx;
+        QVERIFY(fx.start('3'));
+        WebClient &a = fx.a;
+        WebClient &b = fx.b;
+        QCOMPARE(countOf(b, "objects"), 1);
         a.received.clear();
         b.received.clear();
         a.sendJson({{"type", "import"}, {"size", Orion.size()}});
@@ -391,13 +403,10 @@ private slots:
     void computerReportsWithTheirText()
     {
         QFETCH(bool, window);
-        WebFixture fx;
-        QVERIFY(fx.start());
-        WebClient a;
-        WebClient b;
-        QVERIFY(!a.admit(fx.port(), Code).isEmpty());
-        QVERIFY(!b.admit(fx.port(), Code).isEmpty());
-        QVERIFY(fx.screen(menu({"Main menu", "Align", "Objects", "Setup"}, 0)));
+        TwoPages fx;
+        QVERIFY(fx.start('9'));
+        WebClient &a = fx.a;
+        WebClient &b = fx.b;
         const QString text = QStringLiteral("The port went away");
         Handpad &core = fx.form->handpad();
         QByteArray pageKey;
@@ -405,9 +414,9 @@ private slots:
         if (window) {
             // While the window's box is open.
             fx.form->showMessage = [&](const QString &) {
-                a.key("btnDown");
+                a.key("btnSelect3");
                 pageKey = fx.keysWritten(4);
-                windowKeyTaken = core.press(HandKey::Down);
+                windowKeyTaken = core.press(HandKey::Select3);
             };
         } else {
             fx.web->actions()->setShowsComputerReports(true);
@@ -424,7 +433,7 @@ private slots:
         }
         QVERIFY(!core.reportWaiting());
         a.sendJson({{"type", "ack"}, {"id", onA.value("id")}});
-        b.key("btnDown");
+        b.key("btnSelect3");
         QCOMPARE(fx.keysWritten(4).size(), 4);
         // Closed on one page, still shown on the other until closed there.
         QCOMPARE(countOf(b, "reportDone"), 0);
