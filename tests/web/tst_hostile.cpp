@@ -133,14 +133,21 @@ private slots:
         Server s;
         QVERIFY(s.start());
         std::list<RawClient> idle(200);
-        for (RawClient &c : idle)
-            QVERIFY(c.connectFrom(s.port(), QStringLiteral("127.0.0.2")));
-        QVERIFY(waitUntil([&] { return s.guard().refusedCount() == 200 - ConnectionGuard::MaxWaitingPerAddress; }, 5000));
-        QCOMPARE(s.guard().connectionCount(), ConnectionGuard::MaxWaitingPerAddress);
-        QCOMPARE(s.guard().waitingFrom(QHostAddress("127.0.0.2")), ConnectionGuard::MaxWaitingPerAddress);
+        const QHostAddress from("127.0.0.2");
+        // On a slow machine the first ones may reach their time-out while the rest still
+        // connect, and make room: the bound holds at every step, whatever the pace.
+        for (RawClient &c : idle) {
+            QVERIFY(c.connectFrom(s.port(), from.toString()));
+            QVERIFY(s.guard().waitingFrom(from) <= ConnectionGuard::MaxWaitingPerAddress);
+        }
+        // Every one decided: refused at once, timed out, or held.
+        QVERIFY(waitUntil([&] {
+            return s.guard().refusedCount() + s.guard().timedOutCount() + s.guard().connectionCount() == 200;
+        }, 5000));
+        QVERIFY(s.guard().connectionCount() <= ConnectionGuard::MaxWaitingPerAddress);
         QVERIFY(waitUntil([&] {
             return std::count_if(idle.begin(), idle.end(), [](const RawClient &c) { return c.connected(); })
-                    == ConnectionGuard::MaxWaitingPerAddress;
+                    == s.guard().connectionCount();
         }, 5000));
         QVERIFY(s.pageLoads());
         QVERIFY(waitUntil([&] { return s.guard().connectionCount() == 0; }, RequestTimeoutMs * 3));
