@@ -64,7 +64,8 @@ void WebHandpad::checkLiveness()
             continue;
         }
         p.socket->ping();
-        if (p.sent.elapsed() >= m_aliveMs)
+        // Before the next look would be too late: never more than AliveMs without a word.
+        if (p.sent.elapsed() + m_liveness.interval() >= m_aliveMs)
             send(p, {{QStringLiteral("type"), QStringLiteral("alive")}});
     }
 }

@@ -44,9 +44,9 @@ public:
     // States go out at most this often: a flood of status screens (hundreds a second) is more
     // than an eye or a phone can take, so the pages get the latest one.
     static constexpr int StateIntervalMs = 33;
-    // Liveness: every admitted page is pinged this often, and sent a message of its own when
-    // nothing else went to it for AliveMs (a page's script cannot see pings); a page that has
-    // answered nothing for SilentMs is dropped.
+    // Liveness: every admitted page is pinged this often, and sent a message of its own so
+    // that it never goes AliveMs without one (a page's script cannot see pings); a page that
+    // has answered nothing for SilentMs is dropped.
     static constexpr int PingMs = 5000;
     static constexpr int AliveMs = 10000;
     static constexpr int SilentMs = 30000;

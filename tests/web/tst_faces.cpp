@@ -188,6 +188,21 @@ private slots:
         QCOMPARE(fx.written(4).size(), 4);
     }
 
+    // A page that answers pings stays, however quiet the mount; it hears from Handpad all
+    // the same (its script cannot see pings).
+    void aQuietPageHearsFromHandpad()
+    {
+        WebFixture fx;
+        QVERIFY(fx.start());
+        fx.web->setLiveness(50, 200, 2000);
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code).isEmpty());
+        // Longer than the silence that drops a page, in alive messages.
+        QVERIFY(waitUntil([&] { return countOf(page, "alive") >= 30; }, 30000));
+        QCOMPARE(fx.web->pageCount(), 1);
+        QCOMPARE(page.socket.state(), QAbstractSocket::ConnectedState);
+    }
+
     // Whatever order the faces type in, each settles on the core's text, and Execute on each
     // sends what it shows.
     void everyFaceSettlesOnTheCoresText_data()
