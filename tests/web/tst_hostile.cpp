@@ -324,6 +324,10 @@ private slots:
         Server s;
         QVERIFY(s.start());
         s.web.setStateInterval(0);
+        // Only states here: no pings nor alive messages of the liveness check, however long it
+        // takes on a slow machine.
+        constexpr int Hour = 3600 * 1000;
+        s.web.setLiveness(Hour, Hour, Hour);
         RawClient slow;
         QVERIFY(slow.connectFrom(s.port(), QStringLiteral("127.0.0.1"), false));
         slow.socket->write(RawClient::upgradeRequest(s.port()));
