@@ -103,6 +103,12 @@ void ConnectionGuard::admitted(const QHostAddress &peer, quint16 port)
     }
 }
 
+void ConnectionGuard::setReadRoom(const QHostAddress &peer, quint16 port, qint64 bytes)
+{
+    if (Connection *c = find(peer, port))
+        c->socket->setReadBufferSize(std::max(bytes, MaxHeadBytes));
+}
+
 bool ConnectionGuard::mayAnswer(QTcpSocket *socket)
 {
     if (socket->bytesToWrite() < MaxUnsentBytes)

@@ -40,6 +40,10 @@ public:
     void upgraded(const QHostAddress &peer, quint16 port);
     // The page at peer:port gave the access code: no time limit, not counted per address.
     void admitted(const QHostAddress &peer, quint16 port);
+    // The connection at peer:port may hold this much read ahead (a file the page announced
+    // comes as one WebSocket frame, which is read only once it is whole); 0: back to
+    // MaxHeadBytes.
+    void setReadRoom(const QHostAddress &peer, quint16 port, qint64 bytes);
     // False, with the connection dropped, when its client has MaxUnsentBytes unread already.
     bool mayAnswer(QTcpSocket *socket);
 

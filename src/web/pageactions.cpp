@@ -123,7 +123,9 @@ void PageActions::sendField(PageId page, Field f)
 
 void PageActions::welcome(PageId page)
 {
-    m_pages.insert_or_assign(page, PageFace{m_handpad.newFace()});
+    PageFace face;
+    face.face = m_handpad.newFace();
+    m_pages.insert_or_assign(page, face);
     if (!sendTo)
         return;
     sendTo(page, fieldsMessage(page));
@@ -297,6 +299,20 @@ void PageActions::importMessage(PageId page, const QJsonObject &message)
         m_handpad.tell(tr("Another page is sending a file: try again in a moment."));
         return;
     }
+    // The allowance is never renewed: announcing again cannot hold the importer for ever.
+    if (m_importer == page) {
+        m_handpad.tell(tr("A file from this page is already on its way: wait for it."));
+        return;
+    }
+    const auto it = m_pages.find(page);
+    if (it == m_pages.end())
+        return;
+    QElapsedTimer &last = it->second.lastImport;
+    if (last.isValid() && last.elapsed() < m_importIntervalMs) {
+        m_handpad.tell(tr("One file every %1 s: try again in a moment.").arg(m_importIntervalMs / 1000));
+        return;
+    }
+    last.start();
     m_importer = page;
     m_importSize = size;
     m_importWait.start();

@@ -2,6 +2,7 @@
 
 #include "core/handpad.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -28,6 +29,8 @@ public:
     static constexpr qint64 MaxImportBytes = 1024 * 1024;
     // A page that asked to send a file and sends nothing frees the importer after this.
     static constexpr int ImportWaitMs = 30000;
+    // A page announces one file at most this often.
+    static constexpr int ImportIntervalMs = 10000;
 
     explicit PageActions(Handpad &handpad, QObject *parent = nullptr);
 
@@ -66,6 +69,14 @@ public:
         return action();
     }
 
+    // Shorter limits on files (tests).
+    void setImportTimes(int waitMs, int intervalMs)
+    {
+        m_importWait.setInterval(waitMs);
+        m_importIntervalMs = intervalMs;
+    }
+    // A page may send its announced file now.
+    bool importPending() const { return m_importer != NoPage; }
     // Reports shown on pages and not yet closed there.
     int openReports() const { return int(m_open.size()); }
     // Why a page's key was not pressed while its report waits.
@@ -93,8 +104,9 @@ private:
         PageId page;
     };
     struct PageFace {
-        Handpad::FaceId face;
+        Handpad::FaceId face = Handpad::ComputerFace;
         qint64 seen = 0; // the highest "seq" of its field messages handled
+        QElapsedTimer lastImport; // its last file announced and let in
     };
 
     void onReported(const QString &text, quint64 id, Handpad::FaceId face);
@@ -133,6 +145,7 @@ private:
     PageId m_importer = NoPage;
     qint64 m_importSize = 0;
     QTimer m_importWait;
+    int m_importIntervalMs = ImportIntervalMs;
 };
 
 } // namespace hp

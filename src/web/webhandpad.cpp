@@ -202,6 +202,11 @@ void WebHandpad::attach(Handpad &handpad)
             const quint64 limit = quint64(std::max(bytes, MaxMessageBytes));
             p->socket->setMaxAllowedIncomingMessageSize(limit);
             p->socket->setMaxAllowedIncomingFrameSize(limit);
+            // The socket reads a frame only once it is whole in its buffer: room for the file
+            // and its frame's head, for this socket and while the file is awaited.
+            if (m_guard)
+                m_guard->setReadRoom(p->socket->peerAddress(), p->socket->peerPort(),
+                                     bytes > 0 ? bytes + FrameHeadBytes : 0);
         }
     };
     connect(m_actions.get(), &PageActions::malformed, this,

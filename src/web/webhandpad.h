@@ -37,6 +37,8 @@ class WebHandpad : public PageService
 
 public:
     static constexpr qint64 MaxMessageBytes = 4096;
+    // The most a WebSocket frame's head takes (a 64-bit length and a mask).
+    static constexpr qint64 FrameHeadBytes = 14;
     static constexpr int HelloTimeoutMs = 10000; // a socket that gives no code is dropped
     // A page with this much not yet sent to it skips states until it drains; then it gets the
     // latest.

@@ -4,6 +4,7 @@
 #include "link/reconnectwatcher.h"
 #include "support/entryexamples.h"
 #include "userobjects/userobjects.h"
+#include "web/connectionguard.h"
 #include "web/pageactions.h"
 #include "webclient.h"
 #include "webfixture.h"
@@ -17,6 +18,12 @@ using namespace hp;
 using namespace testframes;
 
 namespace {
+
+int countOf(const WebClient &c, const QString &type)
+{
+    return int(std::count_if(c.received.cbegin(), c.received.cend(),
+                             [&](const QJsonObject &m) { return m.value("type") == type; }));
+}
 
 QStringList texts(const QJsonArray &a)
 {
@@ -199,8 +206,51 @@ private slots:
         // A page that leaves frees the importer.
         fx.a.socket.close();
         QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }, 3000));
+        const QByteArray line = "M1,x,000000,+000000\n";
+        fx.b.sendJson({{"type", "import"}, {"size", line.size()}});
+        QVERIFY(!fx.b.next("importReady").isEmpty());
+        fx.b.socket.sendBinaryMessage(line);
+        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 1; }, 3000));
+        // One file a page per interval.
+        fx.b.sendJson({{"type", "import"}, {"size", 10}});
+        QVERIFY(fx.b.next("report").value("lines").toArray().first().toString().contains("One file every"));
+    }
+
+    // Announcing again and again never renews the allowance: the importer is freed at its
+    // time-out all the same, for the other pages.
+    void importAllowanceNotRenewed()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        fx.web->actions()->setImportTimes(1000, 60000);
+        fx.a.sendJson({{"type", "import"}, {"size", 100}});
+        QVERIFY(!fx.a.next("importReady").isEmpty());
+        QVERIFY(waitUntil([&] {
+            fx.a.sendJson({{"type", "import"}, {"size", 100}});
+            const QJsonObject report = fx.a.next("report");
+            fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+            return !fx.web->actions()->importPending();
+        }, 10000));
+        QCOMPARE(countOf(fx.a, "importReady"), 0);
         fx.b.sendJson({{"type", "import"}, {"size", 10}});
         QVERIFY(!fx.b.next("importReady").isEmpty());
+    }
+
+    // A file far over the socket's usual read room arrives whole, as one message.
+    void largeFileInOneMessage()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('3')));
+        QByteArray csv;
+        for (int i = 1; i <= 3000; ++i)
+            csv += "Star" + QByteArray::number(i) + ",Catalogue star,053517,-052328\n";
+        QVERIFY(csv.size() > 8 * ConnectionGuard::MaxHeadBytes);
+        fx.a.sendJson({{"type", "import"}, {"size", csv.size()}});
+        QVERIFY(!fx.a.next("importReady").isEmpty());
+        fx.a.socket.sendBinaryMessage(csv);
+        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 3000; }, 10000));
+        QCOMPARE(fx.a.socket.state(), QAbstractSocket::ConnectedState);
     }
 
     void portFromTheList()
