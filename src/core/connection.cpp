@@ -269,7 +269,8 @@ void Connection::setReconnect(bool on)
     m_reconnect->setEnabled(on);
     if (changed)
         emit reconnectSwitched(on);
-    if (m_settings) {
+    // Written only when it changes: a page may send the same setting many times.
+    if (m_settings && m_settings->reconnect() != on) {
         m_settings->setReconnect(on);
         m_settings->sync();
     }

@@ -75,6 +75,15 @@ QVariant Settings::read(const QString &key) const
 
 void Settings::write(const QString &key, const QVariant &value)
 {
+    // The same value again leaves the file alone: a page may ask as often as it likes.
+    if (m_store->contains(key)) {
+        // What was read from the file is text until it is asked for as what it is.
+        QVariant stored = m_store->value(key);
+        if (stored.metaType() != value.metaType())
+            stored.convert(value.metaType());
+        if (stored == value)
+            return;
+    }
     m_store->setValue(key, value);
 }
 

@@ -1,5 +1,8 @@
 #include "web/connectionguard.h"
 
+#include "web/addressgroup.h"
+
+#include <QHash>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -20,7 +23,9 @@ void ConnectionGuard::incomingConnection(qintptr handle)
         return;
     }
     const QHostAddress peer = socket->peerAddress();
-    if (connectionCount() >= MaxConnections || waitingFrom(peer) >= MaxWaitingPerAddress) {
+    const QHostAddress group = addressGroup(peer);
+    if (waitingFrom(group) >= MaxWaitingPerAddress
+        || (waitingCount() >= MaxWaiting && !makeRoomFor())) {
         ++m_refused;
         socket->abort();
         delete socket;
@@ -38,8 +43,26 @@ void ConnectionGuard::incomingConnection(qintptr handle)
     // Qt's server takes every signal of the socket off at an upgrade: the timer, a child that
     // goes with the socket, tells when it has gone.
     connect(deadline, &QObject::destroyed, this, [this, deadline] { forget(deadline); });
-    m_connections.push_back({socket, peer, deadline, false});
+    m_connections.push_back({socket, peer, group, deadline});
     addPendingConnection(socket);
+}
+
+bool ConnectionGuard::makeRoomFor()
+{
+    QHash<QHostAddress, int> held;
+    int most = 0;
+    for (const Connection &c : m_connections)
+        if (c.waiting())
+            most = std::max(most, ++held[c.group]);
+    // The oldest of the address that holds the most: it has had the longest to say what it
+    // wants, and a crowd makes room among its own first.
+    for (const Connection &c : m_connections)
+        if (c.waiting() && held.value(c.group) == most) {
+            ++m_evicted;
+            drop(c.socket);
+            return true;
+        }
+    return false;
 }
 
 bool ConnectionGuard::Connection::open() const
@@ -68,6 +91,18 @@ int ConnectionGuard::connectionCount() const
                              [](const Connection &c) { return c.open(); }));
 }
 
+int ConnectionGuard::admittedCount() const
+{
+    return int(std::count_if(m_connections.begin(), m_connections.end(),
+                             [](const Connection &c) { return c.open() && c.admitted; }));
+}
+
+int ConnectionGuard::waitingCount() const
+{
+    return int(std::count_if(m_connections.begin(), m_connections.end(),
+                             [](const Connection &c) { return c.waiting(); }));
+}
+
 ConnectionGuard::Connection *ConnectionGuard::find(const QHostAddress &peer, quint16 port)
 {
     const auto it = std::find_if(m_connections.begin(), m_connections.end(), [&](const Connection &c) {
@@ -76,11 +111,11 @@ ConnectionGuard::Connection *ConnectionGuard::find(const QHostAddress &peer, qui
     return it == m_connections.end() ? nullptr : &*it;
 }
 
-void ConnectionGuard::requestHandled(QTcpSocket *socket)
+ConnectionGuard::Connection *ConnectionGuard::find(const QTcpSocket *socket)
 {
-    for (Connection &c : m_connections)
-        if (c.socket == socket && !c.admitted)
-            c.deadline->start(m_requestTimeoutMs);
+    const auto it = std::find_if(m_connections.begin(), m_connections.end(),
+                                 [socket](const Connection &c) { return c.socket == socket; });
+    return it == m_connections.end() ? nullptr : &*it;
 }
 
 void ConnectionGuard::upgraded(const QHostAddress &peer, quint16 port)
@@ -88,19 +123,30 @@ void ConnectionGuard::upgraded(const QHostAddress &peer, quint16 port)
     Connection *c = find(peer, port);
     if (!c)
         return;
-    c->deadline->stop();
     // The socket answers pings, and the page its messages, as they are read: after each read
     // (this runs after the WebSocket's own handler), what waits unread is looked at.
     QTcpSocket *socket = c->socket;
     connect(socket, &QIODevice::readyRead, this, [this, socket] { mayAnswer(socket); });
 }
 
-void ConnectionGuard::admitted(const QHostAddress &peer, quint16 port)
+bool ConnectionGuard::admit(const QHostAddress &peer, quint16 port)
 {
-    if (Connection *c = find(peer, port)) {
-        c->deadline->stop();
-        c->admitted = true;
-    }
+    Connection *c = find(peer, port);
+    if (!c)
+        return false;
+    if (c->admitted)
+        return true;
+    if (admittedCount() >= MaxAdmitted)
+        return false;
+    c->deadline->stop();
+    c->admitted = true;
+    return true;
+}
+
+void ConnectionGuard::setUnsentRoom(const QHostAddress &peer, quint16 port, qint64 bytes)
+{
+    if (Connection *c = find(peer, port))
+        c->unsentRoom = std::max<qint64>(bytes, 0);
 }
 
 void ConnectionGuard::setReadRoom(const QHostAddress &peer, quint16 port, qint64 bytes)
@@ -111,7 +157,8 @@ void ConnectionGuard::setReadRoom(const QHostAddress &peer, quint16 port, qint64
 
 bool ConnectionGuard::mayAnswer(QTcpSocket *socket)
 {
-    if (socket->bytesToWrite() < MaxUnsentBytes)
+    const Connection *c = find(socket);
+    if (socket->bytesToWrite() <= unsentBound(c ? c->unsentRoom : 0))
         return true;
     drop(socket);
     return false;
@@ -119,9 +166,9 @@ bool ConnectionGuard::mayAnswer(QTcpSocket *socket)
 
 int ConnectionGuard::waitingFrom(const QHostAddress &address) const
 {
-    return int(std::count_if(m_connections.begin(), m_connections.end(), [&](const Connection &c) {
-        return c.open() && !c.admitted && c.peer == address;
-    }));
+    const QHostAddress group = addressGroup(address);
+    return int(std::count_if(m_connections.begin(), m_connections.end(),
+                             [&](const Connection &c) { return c.waiting() && c.group == group; }));
 }
 
 qint64 ConnectionGuard::bufferedBytes() const

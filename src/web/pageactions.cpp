@@ -26,6 +26,11 @@ bool changesField(const QString &type)
            || type == QLatin1String("spin");
 }
 
+bool isTyping(const QString &type)
+{
+    return changesField(type) || type == QLatin1String("tab") || type == QLatin1String("ack");
+}
+
 } // namespace
 
 PageActions::Scope::Scope(PageActions &a, PageId page)
@@ -63,6 +68,17 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
     m_importWait.setSingleShot(true);
     m_importWait.setInterval(ImportWaitMs);
     connect(&m_importWait, &QTimer::timeout, this, &PageActions::cancelImport);
+    m_clock.start();
+    m_heldTexts.setSingleShot(true);
+    m_heldTexts.setInterval(HeldTextMs);
+    connect(&m_heldTexts, &QTimer::timeout, this, [this] {
+        std::vector<PageId> holding;
+        for (const auto &[id, face] : m_pages)
+            if (!face.heldTexts.empty())
+                holding.push_back(id);
+        for (PageId id : holding)
+            actFor(id, [&] { takeHeldTexts(id); });
+    });
 
     connect(&handpad, &Handpad::reported, this, &PageActions::onReported);
     // Every page hears every change, its own typing included: each one's "seen" tells it
@@ -181,6 +197,25 @@ QJsonObject PageActions::setupMessage() const
 bool PageActions::take(PageId page, const QString &type, const QJsonObject &message)
 {
     Scope scope(*this, page);
+    const auto entry = m_pages.find(page);
+    if (entry == m_pages.end())
+        return false;
+    PageFace &face = entry->second;
+    const qint64 now = m_clock.elapsed();
+    if (isTyping(type)) {
+        if (!face.typing.allow(now) && type == QLatin1String("field") && fieldOf(message)) {
+            face.heldTexts[*fieldOf(message)] = message;
+            if (!m_heldTexts.isActive())
+                m_heldTexts.start();
+            return true;
+        }
+    } else if (!face.requests.allow(now)) {
+        if (sendTo)
+            sendTo(page, {{str("type"), str("notice")}, {str("text"), tooManyNotice()}});
+        return true;
+    }
+    // Whatever comes next from the page comes after the texts it typed before.
+    takeHeldTexts(page);
     // A report on the page is modal there: its entries wait, as its keys do.
     const bool held = m_handpad.reportWaitingFor(faceOf(page));
     if (changesField(type)) {
@@ -241,6 +276,21 @@ void PageActions::fieldMessage(PageId page, const QJsonObject &message, const QS
     if (!m_echoed)
         sendField(page, f);
     m_echoField.reset();
+}
+
+void PageActions::takeHeldTexts(PageId page)
+{
+    const auto it = m_pages.find(page);
+    if (it == m_pages.end() || it->second.heldTexts.empty())
+        return;
+    const std::map<Field, QJsonObject> texts = std::move(it->second.heldTexts);
+    it->second.heldTexts.clear();
+    for (const auto &[field, message] : texts) {
+        Q_UNUSED(field);
+        // The page may have gone meanwhile (a report's answer closed it).
+        if (m_pages.count(page))
+            fieldMessage(page, message, str("field"), m_handpad.reportWaitingFor(faceOf(page)));
+    }
 }
 
 void PageActions::takeObjectMessage(const QJsonObject &message)
@@ -335,6 +385,10 @@ void PageActions::cancelImport()
 {
     if (m_importer != NoPage && allowLargeMessage)
         allowLargeMessage(m_importer, 0);
+    // The interval counts from the allowance's end too: a page that lets it run out cannot take
+    // it again at once, before the others.
+    if (const auto it = m_pages.find(m_importer); it != m_pages.end())
+        it->second.lastImport.start();
     m_importer = NoPage;
     m_importSize = 0;
     m_importWait.stop();
@@ -402,6 +456,11 @@ void PageActions::acknowledge(quint64 reportId)
 QString PageActions::reportWaitsNotice()
 {
     return tr("A message is showing on this page: close it first.");
+}
+
+QString PageActions::tooManyNotice()
+{
+    return tr("Too many requests from this page at once: this one was not carried out.");
 }
 
 QString PageActions::screenLeftNotice()

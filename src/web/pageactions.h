@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handpad.h"
+#include "web/keyratelimit.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -31,6 +32,13 @@ public:
     static constexpr int ImportWaitMs = 30000;
     // A page announces one file at most this often.
     static constexpr int ImportIntervalMs = 10000;
+    // A page's requests that cost more than typing (a port scan, a settings file written, a
+    // file, an object taken): at most this many a second, extra ones refused with a notice.
+    static constexpr int RequestsPerSecond = 10;
+    // Typing is never refused: past this many messages a second, a field's texts are merged
+    // (only its latest is kept) and taken HeldTextMs later, or before the page's next message.
+    static constexpr int TypingPerSecond = 50;
+    static constexpr int HeldTextMs = 100;
 
     explicit PageActions(Handpad &handpad, QObject *parent = nullptr);
 
@@ -83,6 +91,8 @@ public:
     static QString reportWaitsNotice();
     // Why a key tapped on a screen the mount has left was not pressed.
     static QString screenLeftNotice();
+    // Why a page's request past RequestsPerSecond was not carried out.
+    static QString tooManyNotice();
 
 signals:
     // A message was dropped as malformed: why, never what it held.
@@ -106,7 +116,10 @@ private:
     struct PageFace {
         Handpad::FaceId face = Handpad::ComputerFace;
         qint64 seen = 0; // the highest "seq" of its field messages handled
-        QElapsedTimer lastImport; // its last file announced and let in
+        QElapsedTimer lastImport; // its last file let in, or its allowance ended
+        KeyRateLimit requests{RequestsPerSecond};
+        KeyRateLimit typing{TypingPerSecond};
+        std::map<Field, QJsonObject> heldTexts; // field messages past the typing rate
     };
 
     void onReported(const QString &text, quint64 id, Handpad::FaceId face);
@@ -119,6 +132,8 @@ private:
     void importMessage(PageId page, const QJsonObject &message);
     void initMessage(const QJsonObject &message);
     void cancelImport();
+    // The page's held field texts taken, in the acting page's scope.
+    void takeHeldTexts(PageId page);
     QJsonObject setupMessage() const;
     QJsonObject objectsMessage() const;
     QJsonObject fieldsMessage(PageId page) const;
@@ -145,6 +160,8 @@ private:
     PageId m_importer = NoPage;
     qint64 m_importSize = 0;
     QTimer m_importWait;
+    QElapsedTimer m_clock;
+    QTimer m_heldTexts;
     int m_importIntervalMs = ImportIntervalMs;
 };
 

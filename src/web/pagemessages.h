@@ -27,16 +27,28 @@
 //                                            reported, nothing taken
 //   {"type":"import","size":1234}             a CSV file of that many bytes (at most 1 MB) is to
 //                                            come; after "importReady" it comes as ONE binary
-//                                            message, the file's bytes as they are
+//                                            message, the file's bytes as they are, within 30 s.
+//                                            One file at a time over all pages; a page announces
+//                                            one at most every 10 s (counted from the end of its
+//                                            last one too), and announcing again renews nothing
 //   {"type":"init","port":"/dev/ttyUSB0"}     the setup view's Initialize/Close button: opens
 //                                            the port (only one of the list's), closes the open
 //                                            one, or gives up an opening under way
 //   {"type":"refresh"}                        the port list again
 //   {"type":"reconnect","on":true}            reconnect after a loss, remembered
 //
+// takeObject, import, init, refresh and reconnect: at most 10 a second from a page, more are
+// refused with a "notice". Typing (field, focus, spin, tab, ack) is never refused: past 50 a
+// second, a field's texts are merged and only its latest is taken. Whatever waits unsent for a
+// page counts as it is queued: past 256 KB beyond the largest single message (an object list
+// may be a megabyte), the page is dropped.
+//
 // Handpad -> page:
 //   {"type":"welcome","token":"..."}          admitted (token only when a code was given)
-//   {"type":"refused","reason":R,"waitMs":N}  R: code, wait, token, newCode, sentAway
+//   {"type":"refused","reason":R,"waitMs":N}  R: code, wait, token, newCode, sentAway, full.
+//                                            wait: wrong codes (from anywhere) slow all codes;
+//                                            the page tries its code again after waitMs. full:
+//                                            32 pages are admitted; the page tries again later
 //   {"type":"state", ...}                     the handpad view (WebState::toJson), with
 //                                            "panel": "", coordinates, catalogue4, catalogue3,
 //                                            location or dateTime: the entry panel to show.

@@ -86,8 +86,6 @@ void PageServer::guardWith(ConnectionGuard *guard, const HostPolicy &hosts)
 
 bool PageServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    if (m_guard)
-        m_guard->requestHandled(socket);
     if (const auto status = refusal(request, m_hosts)) {
         m_refusal = *status;
         return false;

@@ -1,23 +1,13 @@
 #include "web/webaccess.h"
 
+#include "web/addressgroup.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
 
 namespace hp {
-
-namespace {
-
-// One guesser per machine: an IPv4 client seen on a dual-stack socket is the same client.
-QHostAddress normalised(const QHostAddress &a)
-{
-    bool v4 = false;
-    const quint32 ip4 = a.toIPv4Address(&v4);
-    return v4 ? QHostAddress(ip4) : a;
-}
-
-} // namespace
 
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
 {
@@ -78,7 +68,7 @@ void WebAccess::remember(const QHostAddress &from, const Guesser &g)
 WebAccess::Result WebAccess::tryCode(const QString &code, const QHostAddress &client, qint64 nowMs)
 {
     Result r;
-    const QHostAddress from = normalised(client);
+    const QHostAddress from = addressGroup(client);
     Guesser g = m_guessers.value(from);
     // While an address waits, its codes are not even looked at: trying faster gains nothing.
     if (nowMs < g.nextTryMs) {

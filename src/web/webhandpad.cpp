@@ -248,8 +248,6 @@ void WebHandpad::takeSockets()
         s->setMaxAllowedIncomingFrameSize(quint64(MaxMessageBytes));
         connect(s, &QWebSocket::textMessageReceived, this,
                 [this, s](const QString &text) { onText(s, text); });
-        // After onText: has the message admitted the page?
-        connect(s, &QWebSocket::textMessageReceived, this, [this, s] { afterMessage(s); });
         connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
         connect(s, &QWebSocket::binaryMessageReceived, this,
                 [this, s](const QByteArray &bytes) { binary(s, bytes); });
@@ -280,17 +278,17 @@ void WebHandpad::takeSockets()
     }
 }
 
-void WebHandpad::afterMessage(QWebSocket *socket)
-{
-    const Page *page = pageOf(socket);
-    if (page && page->admitted && m_guard)
-        m_guard->admitted(socket->peerAddress(), socket->peerPort());
-}
-
 void WebHandpad::drained(QWebSocket *socket)
 {
     Page *page = pageOf(socket);
-    if (page && page->behind && socket->bytesToWrite() < MaxBehindBytes) {
+    if (!page)
+        return;
+    if (page->largest > 0 && socket->bytesToWrite() == 0) {
+        page->largest = 0;
+        if (m_guard)
+            m_guard->setUnsentRoom(socket->peerAddress(), socket->peerPort(), 0);
+    }
+    if (page->behind && socket->bytesToWrite() < MaxBehindBytes) {
         page->behind = false;
         deliver(*page, QString::fromUtf8(m_lastState));
     }
@@ -374,7 +372,8 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
                         {QStringLiteral("reason"), QStringLiteral("token")}});
             return;
         }
-        admit(page);
+        if (!admit(page))
+            return;
         send(page, {{QStringLiteral("type"), QStringLiteral("welcome")}});
     } else if (code.isString()) {
         const QHostAddress from = page.socket->peerAddress();
@@ -389,7 +388,8 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
                         {QStringLiteral("waitMs"), r.waitMs}});
             return;
         }
-        admit(page);
+        if (!admit(page))
+            return;
         send(page, {{QStringLiteral("type"), QStringLiteral("welcome")},
                     {QStringLiteral("token"), r.token}});
     } else {
@@ -464,11 +464,19 @@ void WebHandpad::sendAway(const QString &reason)
         emit pagesChanged();
 }
 
-void WebHandpad::admit(Page &page)
+bool WebHandpad::admit(Page &page)
 {
+    if (m_guard && !m_guard->admit(page.socket->peerAddress(), page.socket->peerPort())) {
+        // The right code or token all the same: the page tries again later, as it was.
+        send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
+                    {QStringLiteral("reason"), QStringLiteral("full")}});
+        page.socket->close(QWebSocketProtocol::CloseCodeNormal);
+        return false;
+    }
     page.admitted = true;
     page.since = QDateTime::currentDateTime();
     emit pagesChanged();
+    return true;
 }
 
 QList<PageService::ConnectedPage> WebHandpad::pages() const
@@ -504,8 +512,46 @@ void WebHandpad::send(Page &page, const QJsonObject &message)
 
 void WebHandpad::deliver(Page &page, const QString &text)
 {
-    page.socket->sendTextMessage(text);
+    if (page.cut)
+        return;
+    QWebSocket *socket = page.socket.get();
+    const qint64 before = socket->bytesToWrite();
+    // Every message counts as it is queued, whatever it is and whoever caused it; one that
+    // would pass the bound is not queued at all. Its length in characters is what it takes at
+    // the least (all of it ASCII but for names).
+    const qint64 least = text.size();
+    if (before + least > ConnectionGuard::unsentBound(std::max(page.largest, least))) {
+        cut(page);
+        return;
+    }
+    socket->sendTextMessage(text);
     page.sent.start();
+    const qint64 after = socket->bytesToWrite();
+    if (after - before > page.largest) {
+        page.largest = after - before;
+        if (m_guard)
+            m_guard->setUnsentRoom(socket->peerAddress(), socket->peerPort(), page.largest);
+    }
+    if (after > ConnectionGuard::unsentBound(page.largest))
+        cut(page);
+}
+
+void WebHandpad::cut(Page &page)
+{
+    // A page that does not read: nothing more is queued to it, and it goes once the message
+    // being handled is done (this may run within its own socket's handler).
+    page.cut = true;
+    ++m_dropped;
+    emit messageDropped(QStringLiteral("a page that does not read"));
+    QMetaObject::invokeMethod(page.socket.get(), &QWebSocket::abort, Qt::QueuedConnection);
+}
+
+qint64 WebHandpad::mostUnsent() const
+{
+    qint64 most = 0;
+    for (const Page &p : m_pages)
+        most = std::max(most, p.socket->bytesToWrite());
+    return most;
 }
 
 void WebHandpad::applyScreen(const ScreenUpdate &update)

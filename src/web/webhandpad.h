@@ -110,8 +110,9 @@ public:
     void setLiveness(int pingMs, int aliveMs, int silentMs);
     // The listener's bounds and what it holds; null when not serving.
     const ConnectionGuard *guard() const { return m_guard; }
-    // Bytes waiting to be sent to the pages.
+    // Bytes waiting to be sent to the pages, and to the page that has the most waiting.
     qint64 unsentBytes() const;
+    qint64 mostUnsent() const;
 
 signals:
     // A message from a page was dropped: why, never what it held (it may hold a code).
@@ -123,13 +124,14 @@ private:
         std::unique_ptr<QWebSocket> socket;
         bool admitted = false;
         bool behind = false; // skipped a state
+        bool cut = false;    // past its unsent bound: on its way out
+        qint64 largest = 0;  // the largest message queued since it last had nothing unsent
         QDateTime since;     // admitted at
         QElapsedTimer heard; // since the page last sent anything, a pong included
         QElapsedTimer sent;  // since anything last went to it
     };
 
     void takeSockets();
-    void afterMessage(QWebSocket *socket);
     void drained(QWebSocket *socket);
     void onText(QWebSocket *socket, const QString &text);
     void hello(Page &page, const QJsonObject &message);
@@ -137,13 +139,16 @@ private:
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
     void deliver(Page &page, const QString &text);
+    // Past its unsent bound: dropped.
+    void cut(Page &page);
     // The one way out of being admitted: what the page held is freed.
     void leave(Page &page);
     void checkLiveness();
     void broadcastState();
     void sendState();
     void forget(QWebSocket *socket);
-    void admit(Page &page);
+    // False, with the page told, when the admitted pool is full.
+    bool admit(Page &page);
     // Admitted pages back to the code prompt, told why.
     void sendAway(const QString &reason);
     Page *pageOf(QWebSocket *socket);

@@ -76,10 +76,14 @@ public:
         QByteArray frame(1, opcode);
         if (text.size() < 126) {
             frame += char(0x80 | text.size());
-        } else {
+        } else if (text.size() < 0x10000) {
             frame += char(0x80 | 126);
             frame += char(text.size() >> 8);
             frame += char(text.size() & 0xff);
+        } else {
+            frame += char(0x80 | 127);
+            for (int shift = 56; shift >= 0; shift -= 8)
+                frame += char(quint64(text.size()) >> shift);
         }
         const quint32 mask = QRandomGenerator::global()->generate();
         const char key[4] = {char(mask >> 24), char(mask >> 16), char(mask >> 8), char(mask)};
@@ -87,6 +91,16 @@ public:
         for (qsizetype i = 0; i < text.size(); ++i)
             frame += char(text[i] ^ key[i % 4]);
         socket->write(frame);
+    }
+
+    // Reads what came, keeping only its end: true when marker has come since the last look.
+    bool skimFor(const QByteArray &marker)
+    {
+        received = received.right(marker.size()) + socket->readAll();
+        const bool found = received.contains(marker);
+        if (found)
+            received.clear();
+        return found;
     }
 
     // A ping, which the server answers with a pong of the same payload.

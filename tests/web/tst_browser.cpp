@@ -5,6 +5,7 @@
 #include "app/webwiring.h"
 #include "entry/fields.h"
 #include "support/formfixture.h"
+#include "web/pageactions.h"
 #include "web/webhandpad.h"
 #include "webdriver.h"
 
@@ -15,6 +16,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -245,37 +248,147 @@ private slots:
         QCOMPARE(keysWritten(4), raw({250, 'B', 'C', 251}));
     }
 
-    // A new code sends the page back to the prompt; wrong codes typed there are answered, and
-    // the wait after too many is shown; the new code, typed after the wait, admits.
-    void newCodeThenWrongCodes()
+    // A new code sends the page back to the prompt. Wrong codes make every code wait, the
+    // right one too: the page says why, counts the wait down and tries the code again by
+    // itself. The page's own script plays a quick user (a wrong code again at once, the right
+    // one as soon as the address is told to wait 4 s or more), so the right code comes while
+    // the address waits, whatever the machine's pace.
+    void rightCodeRetriedAfterTheWait()
     {
+        QVERIFY(openPage());
         web->renewCode();
         QVERIFY(waitForText("#codeMessage", "new access code"));
         QVERIFY(browser->displayed(browser->element("#codeForm")));
-        const auto submit = [&](const QString &code) {
-            const QString box = browser->element("#code");
-            return browser->type(box, code) && browser->click(browser->element("#codeSubmit"));
+        QVERIFY(!browser->execute(QStringLiteral(R"(
+            const message = document.getElementById('codeMessage');
+            const tryCode = (code) => {
+              document.getElementById('code').value = code;
+              document.getElementById('codeForm').requestSubmit();
+            };
+            window.codeMessages = [];
+            window.rightCodeAt = -1;
+            new MutationObserver(() => {
+              window.codeMessages.push(message.textContent);
+              const wrong = /^Wrong code\. Try again(?: in (\d+) s)?\.$/.exec(message.textContent);
+              if (!wrong || window.rightCodeAt >= 0) return;
+              if (Number(wrong[1] || 0) < 4) { tryCode('0000000000'); return; }
+              window.rightCodeAt = window.codeMessages.length;
+              tryCode('%1');
+            }).observe(message, { childList: true, characterData: true, subtree: true });
+            tryCode('0000000000');
+            return true;)").arg(web->code())).isUndefined());
+        const auto messages = [&] {
+            return QString::fromUtf8(QJsonDocument(browser->execute("return window.codeMessages")
+                                                       .toArray()).toJson());
         };
-        // Guesses until one comes while the address waits (the waits double, so one soon does).
-        bool waited = false;
-        for (int i = 0; i < 8 && !waited; ++i) {
-            const int before = web->wrongCodes();
-            QVERIFY(submit(QStringLiteral("0000000000")));
-            QVERIFY(waitUntil([&] {
-                waited = browser->text(browser->element("#codeMessage")).contains("Too many wrong codes");
-                return waited || web->wrongCodes() > before;
-            }, 20000));
+        QVERIFY2(waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 60000),
+                 qPrintable(messages()));
+
+        // From the right code on, only the wait counted down: never a wrong code, and no
+        // second press.
+        const QJsonArray seen = browser->execute("return window.codeMessages").toArray();
+        const int rightAt = browser->execute("return window.rightCodeAt").toInt();
+        QVERIFY2(rightAt > 0, qPrintable(messages()));
+        static const QRegularExpression counting(QStringLiteral(
+            "^Many wrong codes were tried on this handpad, from this device or others: trying "
+            "your code again in (\\d+) s\\.$"));
+        QList<int> seconds;
+        for (qsizetype i = rightAt; i < seen.size(); ++i) {
+            const auto m = counting.match(seen.at(i).toString());
+            QVERIFY2(m.hasMatch(), qPrintable(messages()));
+            if (!seconds.isEmpty())
+                QVERIFY2(m.captured(1).toInt() < seconds.last(), qPrintable(messages()));
+            seconds << m.captured(1).toInt();
         }
-        QVERIFY(waited);
-        QCOMPARE(web->pageCount(), 0);
-        const QString message = browser->text(browser->element("#codeMessage"));
-        static const QRegularExpression seconds(QStringLiteral("try again in (\\d+) s"));
-        const auto m = seconds.match(message);
-        QVERIFY2(m.hasMatch(), qPrintable(message));
-        QTest::qWait(m.captured(1).toInt() * 1000);
-        QVERIFY(submit(web->code()));
-        QVERIFY(waitUntil([&] { return web->pageCount() == 1; }, 20000));
-        QVERIFY(waitUntil([&] { return browser->displayed(browser->element("#richTxtRx")); }, 20000));
+        QVERIFY2(seconds.size() >= 2, qPrintable(messages()));
+    }
+
+    // All places for pages taken: the page says so, counts 10 s down and comes back by itself
+    // with what it came with, its token kept. A start script stands in for a full handpad:
+    // the page's first connection is answered "full" and never reaches the server.
+    void fullThenBackByItself_data()
+    {
+        QTest::addColumn<bool>("withToken");
+        QTest::newRow("token") << true;
+        QTest::newRow("code") << false;
+    }
+
+    void fullThenBackByItself()
+    {
+        QFETCH(bool, withToken);
+        QVERIFY(openPage());
+        const QString token = browser->execute("return localStorage.getItem('handpad-token')").toString();
+        QVERIFY(!token.isEmpty());
+        if (!withToken)
+            QVERIFY(!browser->execute("localStorage.removeItem('handpad-token'); return true").isUndefined());
+        const QString script = browser->addStartScript(QStringLiteral(R"(
+            window.hellos = [];
+            window.shown = [];
+            const Real = window.WebSocket;
+            let first = true;
+            window.WebSocket = function (url) {
+              if (!first) return new Real(url);
+              first = false;
+              const note = () => window.shown.push({
+                form: !document.getElementById('codeForm').hidden,
+                handpad: !document.getElementById('handpad').hidden,
+                code: document.getElementById('code').value,
+                codeMessage: document.getElementById('codeMessage').textContent,
+                connection: document.getElementById('connection').textContent });
+              new MutationObserver(note).observe(document.body,
+                { attributes: true, childList: true, characterData: true, subtree: true });
+              const fake = { readyState: Real.OPEN,
+                send(text) {
+                  window.hellos.push(JSON.parse(text));
+                  setTimeout(() => fake.onmessage({ data: '{"type":"refused","reason":"full"}' }), 0);
+                },
+                close() { fake.readyState = Real.CLOSED; } };
+              setTimeout(() => fake.onopen(), 0);
+              return fake;
+            };
+            window.WebSocket.OPEN = Real.OPEN;)"));
+        QVERIFY2(!script.isEmpty(), qPrintable(browser->error));
+        const auto forget = qScopeGuard([&] { browser->removeStartScript(script); });
+        QVERIFY(browser->open(pageUrl(withToken ? QString() : "?code=" + web->code())));
+        const auto shown = [&] {
+            return QString::fromUtf8(QJsonDocument(browser->execute("return window.shown")
+                                                       .toArray()).toJson());
+        };
+        QVERIFY2(waitUntil([&] {
+            return web->pageCount() == 1
+                   && !browser->execute("return document.body.classList.contains('notLive')").toBool()
+                   && displayed("#richTxtRx");
+        }, 60000), qPrintable(shown()));
+
+        const QJsonArray hellos = browser->execute("return window.hellos").toArray();
+        QCOMPARE(hellos.size(), 1);
+        const QJsonObject hello = hellos.at(0).toObject();
+        QCOMPARE(hello.value(withToken ? "token" : "code").toString(), withToken ? token : web->code());
+        // The countdown where the page waits: on the handpad for a token, on the code form,
+        // the code in its box, for a code.
+        static const QRegularExpression counting(QStringLiteral(
+            "^Handpad has as many pages open as it takes: close one on another device; trying "
+            "again in (\\d+) s\\.$"));
+        QList<int> seconds;
+        for (const QJsonValue v : browser->execute("return window.shown").toArray()) {
+            const QJsonObject s = v.toObject();
+            const auto m = counting.match(s.value(withToken ? "connection" : "codeMessage").toString());
+            if (!m.hasMatch() || (!seconds.isEmpty() && m.captured(1).toInt() == seconds.last()))
+                continue;
+            QCOMPARE(s.value("form").toBool(), !withToken);
+            QCOMPARE(s.value("handpad").toBool(), withToken);
+            if (!withToken)
+                QCOMPARE(s.value("code").toString(), web->code());
+            if (!seconds.isEmpty())
+                QVERIFY2(m.captured(1).toInt() < seconds.last(), qPrintable(shown()));
+            seconds << m.captured(1).toInt();
+        }
+        QVERIFY2(seconds.size() >= 2 && seconds.first() == 10, qPrintable(shown()));
+        const QString kept = browser->execute("return localStorage.getItem('handpad-token')").toString();
+        if (withToken)
+            QCOMPARE(kept, token);
+        else
+            QVERIFY(!kept.isEmpty());
     }
 
     // Each entry screen filled on the page: the same frame on the line as the window sends for
@@ -517,6 +630,59 @@ private slots:
         large.close();
         QVERIFY(browser->type(browser->element("#objectFile"), big));
         QVERIFY(waitForText("#notice", "larger than 1 MB"));
+    }
+
+    // The largest user-object file Handpad takes, picked on the page: every object in it
+    // arrives, in the window's handpad and in the page's list.
+    void userObjectsUpToTheLimit()
+    {
+        // Lines of one length, each a distinct object; the last one's name padded so that the
+        // file is exactly the limit.
+        const auto line = [](int i, const QByteArray &pad = {}) {
+            return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')).toLatin1() + pad
+                   + ",Object " + QByteArray::number(i) + ",053517,S052328\r\n";
+        };
+        const qsizetype lineBytes = line(10000).size();
+        const int count = int(PageActions::MaxImportBytes / lineBytes);
+        const QByteArray pad(PageActions::MaxImportBytes - count * lineBytes, 'Z');
+        QVERIFY(pad.size() <= 9); // names of 15 characters at most
+        QByteArray bytes;
+        for (int i = 10000; i < 10000 + count - 1; ++i)
+            bytes += line(i);
+        bytes += line(10000 + count - 1, pad);
+        QCOMPARE(bytes.size(), PageActions::MaxImportBytes);
+        const QString lastName = QStringLiteral("N%1").arg(10000 + count - 1) + QString::fromLatin1(pad);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("objects.csv");
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        QCOMPARE(csv.write(bytes), bytes.size());
+        csv.close();
+
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return displayed("#pnlR3"); }, 20000));
+        QVERIFY(browser->type(browser->element("#objectFile"), path));
+        const QStringList &objects = fx.form->handpad().userObjects();
+        QVERIFY2(waitUntil([&] { return objects.size() == count; }, 60000),
+                 qPrintable(QString::number(objects.size())));
+        QVERIFY(objects.last().startsWith(lastName + ' '));
+        QCOMPARE(QSet<QString>(objects.begin(), objects.end()).size(), count);
+        const auto pageList = [&] {
+            return browser->execute(R"(
+                const rows = document.querySelectorAll('#listBox1 .object');
+                return [rows.length, rows.length ? rows[rows.length - 1].textContent : ''];)").toArray();
+        };
+        QVERIFY2(waitUntil([&] { return pageList().at(0).toInt() == count; }, 60000),
+                 qPrintable(QString::number(pageList().at(0).toInt())));
+        QCOMPARE(pageList().at(1).toString(), objects.last());
+        QVERIFY(waitForText("#listBox1", lastName));
+        QVERIFY(!displayed("#report")); // nothing in the file was refused
+
+        // A short list again: later pages need not take this one.
+        fx.form->handpad().importUserObjectData("M42,Orion Nebula,053517,S052328\r\n");
+        fx.form->handpad().setListMode(false);
+        QVERIFY(waitUntil([&] { return pageList().at(0).toInt() == 1; }, 60000));
     }
 
     // The setup view on the page: the open port's Close, the port list, and the phone's own

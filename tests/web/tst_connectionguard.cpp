@@ -62,26 +62,31 @@ class TestConnectionGuard : public QObject
 private slots:
     void limits()
     {
+        QCOMPARE(ConnectionGuard::MaxAdmitted, 32);
+        QCOMPARE(ConnectionGuard::MaxWaiting, 32);
         QCOMPARE(ConnectionGuard::MaxConnections, 64);
         QCOMPARE(ConnectionGuard::MaxWaitingPerAddress, 8);
         QCOMPARE(ConnectionGuard::RequestTimeoutMs, 10000);
         QCOMPARE(ConnectionGuard().requestTimeoutMs(), 10000);
         QCOMPARE(ConnectionGuard::MaxHeadBytes, 8 * 1024);
         QCOMPARE(ConnectionGuard::MaxUnsentBytes, 256 * 1024);
+        QCOMPARE(ConnectionGuard::unsentBound(1 << 20), 256 * 1024 + (1 << 20));
     }
 
     void caps_data()
     {
         QTest::addColumn<int>("addresses");
-        QTest::addColumn<int>("admitted"); // per address, before the others come
+        QTest::addColumn<int>("admitted"); // per address, asked for before the others come
         QTest::addColumn<int>("waiting");  // per address, tried
         QTest::addColumn<int>("kept");
-        QTest::newRow("one address, within its cap") << 1 << 0 << 8 << 8;
-        QTest::newRow("one address, past its cap") << 1 << 0 << 30 << 8;
-        QTest::newRow("several addresses, each capped") << 4 << 0 << 12 << 32;
-        QTest::newRow("past the total") << 9 << 0 << 8 << 64;
-        QTest::newRow("admitted pages not counted per address") << 1 << 10 << 10 << 18;
-        QTest::newRow("admitted pages counted in the total") << 2 << 28 << 8 << 64;
+        QTest::addColumn<int>("admittedKept");
+        QTest::newRow("one address, within its cap") << 1 << 0 << 8 << 8 << 0;
+        QTest::newRow("one address, past its cap") << 1 << 0 << 30 << 8 << 0;
+        QTest::newRow("several addresses fill the waiting pool") << 4 << 0 << 12 << 32 << 0;
+        QTest::newRow("admitted pages not counted per address") << 1 << 10 << 10 << 18 << 10;
+        QTest::newRow("admitted pages have their own pool") << 4 << 8 << 8 << 64 << 32;
+        // Past the admitted pool they stay as they were: waiting, and counted so.
+        QTest::newRow("a full admitted pool") << 1 << 40 << 4 << 40 << 32;
     }
 
     // Connections past a cap are turned away at once; those kept stay.
@@ -91,26 +96,80 @@ private slots:
         QFETCH(int, admitted);
         QFETCH(int, waiting);
         QFETCH(int, kept);
+        QFETCH(int, admittedKept);
         Guarded g;
         QVERIFY(g.listen());
         Clients clients;
         const auto from = [](int i) { return QStringLiteral("127.0.0.%1").arg(i + 2); };
+        int tried = 0;
         for (int a = 0; a < addresses; ++a)
             for (int i = 0; i < admitted; ++i) {
                 QTcpSocket &c = clients.open(g, from(a));
-                QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
-                g.guard.admitted(QHostAddress(from(a)), c.localPort());
+                ++tried;
+                if (waitUntil([&] { return g.serverSide(c); }, 5000))
+                    g.guard.admit(QHostAddress(from(a)), c.localPort());
             }
         for (int a = 0; a < addresses; ++a)
-            for (int i = 0; i < waiting; ++i)
+            for (int i = 0; i < waiting; ++i, ++tried)
                 clients.open(g, from(a));
-        const int tried = addresses * (admitted + waiting);
         QVERIFY(waitUntil([&] { return g.guard.connectionCount() + g.guard.refusedCount() == tried; }, 5000));
         QCOMPARE(g.guard.connectionCount(), kept);
+        QCOMPARE(g.guard.admittedCount(), admittedKept);
         QCOMPARE(g.guard.refusedCount(), tried - kept);
+        QCOMPARE(g.guard.evictedCount(), 0);
         QVERIFY(waitUntil([&] { return clients.connected() == kept; }, 5000));
+        QVERIFY(g.guard.waitingCount() <= ConnectionGuard::MaxWaiting);
         for (int a = 0; a < addresses; ++a)
             QVERIFY(g.guard.waitingFrom(QHostAddress(from(a))) <= ConnectionGuard::MaxWaitingPerAddress);
+    }
+
+    void crowd_data()
+    {
+        QTest::addColumn<int>("addresses");
+        QTest::addColumn<int>("each");
+        QTest::addColumn<int>("ownerBefore"); // the owner's connections before the crowd came
+        QTest::newRow("20 addresses of 10, the owner with none") << 20 << 10 << 0;
+        QTest::newRow("32 addresses of one, the owner with one") << 32 << 1 << 1;
+        QTest::newRow("4 addresses of 8, the owner with one") << 4 << 8 << 1;
+    }
+
+    // A full waiting pool makes room for a newcomer from the address that holds the most:
+    // the owner, holding one or none, always gets in; the crowd makes room among its own.
+    void crowd()
+    {
+        QFETCH(int, addresses);
+        QFETCH(int, each);
+        QFETCH(int, ownerBefore);
+        Guarded g;
+        QVERIFY(g.listen());
+        Clients clients;
+        const QString owner = QStringLiteral("127.0.0.1");
+        for (int i = 0; i < ownerBefore; ++i) {
+            QTcpSocket &c = clients.open(g, owner);
+            QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
+        }
+        int tried = ownerBefore;
+        for (int i = 0; i < each; ++i)
+            for (int a = 0; a < addresses; ++a, ++tried) {
+                QTcpSocket &c = clients.open(g, QStringLiteral("127.0.1.%1").arg(a + 1));
+                QVERIFY(waitUntil([&] { return c.state() != QAbstractSocket::ConnectingState; }, 5000));
+            }
+        QVERIFY(waitUntil([&] {
+            return g.guard.connectionCount() + g.guard.refusedCount() + g.guard.evictedCount() == tried;
+        }, 5000));
+        QCOMPARE(g.guard.waitingCount(), std::min(tried, int(ConnectionGuard::MaxWaiting)));
+        QTcpSocket &mine = clients.open(g, owner);
+        QVERIFY(waitUntil([&] { return g.serverSide(mine); }, 5000));
+        QVERIFY(waitUntil([&] {
+            return g.guard.connectionCount() + g.guard.refusedCount() + g.guard.evictedCount() == tried + 1;
+        }, 5000));
+        QCOMPARE(g.guard.waitingCount(), ConnectionGuard::MaxWaiting);
+        QVERIFY(g.guard.waitingFrom(QHostAddress(owner)) >= 1);
+        QTest::qWait(100);
+        QCOMPARE(mine.state(), QAbstractSocket::ConnectedState);
+        for (int a = 0; a < addresses; ++a)
+            QVERIFY(g.guard.waitingFrom(QHostAddress(QStringLiteral("127.0.1.%1").arg(a + 1)))
+                    <= ConnectionGuard::MaxWaitingPerAddress);
     }
 
     void deadline_data()
@@ -118,13 +177,12 @@ private slots:
         QTest::addColumn<QString>("then");
         QTest::addColumn<bool>("stays");
         QTest::newRow("nothing") << "" << false;
-        QTest::newRow("a request answered") << "answered" << false;
-        QTest::newRow("upgraded") << "upgraded" << true;
+        QTest::newRow("upgraded") << "upgraded" << false;
         QTest::newRow("admitted") << "admitted" << true;
     }
 
-    // A connection has its time from its start or its last answer; a WebSocket's page has its
-    // own, and an admitted page none.
+    // A connection that has not given the code has its time from its start, whatever it does;
+    // an admitted page has none.
     void deadline()
     {
         QFETCH(QString, then);
@@ -135,19 +193,12 @@ private slots:
         Clients clients;
         QTcpSocket &c = clients.open(g, QStringLiteral("127.0.0.2"));
         QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
-        QElapsedTimer clock;
-        clock.start();
-        QTest::qWait(Timeout * 3 / 4);
+        QTest::qWait(Timeout / 2);
         const QHostAddress peer("127.0.0.2");
-        if (then == "answered")
-            g.guard.requestHandled(g.serverSide(c));
-        else if (then == "upgraded")
+        if (then == "upgraded")
             g.guard.upgraded(peer, c.localPort());
         else if (then == "admitted")
-            g.guard.admitted(peer, c.localPort());
-        QTest::qWait(Timeout / 2);
-        // Past the first time-out: only the plain connection has gone.
-        QCOMPARE(g.guard.connectionCount(), then.isEmpty() ? 0 : 1);
+            QVERIFY(g.guard.admit(peer, c.localPort()));
         waitUntil([&] { return g.guard.connectionCount() == 0; }, Timeout * 3);
         QCOMPARE(g.guard.connectionCount(), stays ? 1 : 0);
         QCOMPARE(g.guard.timedOutCount(), stays ? 0 : 1);
@@ -195,7 +246,7 @@ private slots:
         }
         QVERIFY(dropped);
         QVERIFY(waited >= ConnectionGuard::MaxUnsentBytes);
-        QVERIFY(waited < ConnectionGuard::MaxUnsentBytes + answer.size());
+        QVERIFY(waited <= ConnectionGuard::MaxUnsentBytes + answer.size());
         QCOMPARE(server->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(g.guard.connectionCount(), 0);
     }

@@ -1,12 +1,20 @@
 // The web handpad under hostile clients on the loopback address: floods, endless requests,
 // idle connections, silent sockets, other sites' pages. Each case checks what Handpad holds
 // while it lasts and that the page is still served afterwards.
+#include "headless/headlesshandpad.h"
+#include "link/reconnectwatcher.h"
+#include "options/settings.h"
 #include "rawclient.h"
 #include "web/connectionguard.h"
+#include "web/pageactions.h"
 #include "web/webhandpad.h"
+#include "webclient.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <list>
@@ -54,6 +62,63 @@ struct Server {
         return page.received.startsWith("HTTP/1.1 200") && page.received.contains("</html>");
     }
 };
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Handpad as a service, with admitted pages that do what a page may: type, send files, ask.
+struct Service {
+    QTemporaryDir home;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<HeadlessHandpad> service;
+
+    bool start()
+    {
+        settings = std::make_unique<Settings>(settingsFile());
+        Options options;
+        options.serve = QStringLiteral("127.0.0.1:%1").arg(freePort());
+        options.serveCode = Code;
+        service = std::make_unique<HeadlessHandpad>(options, settings.get());
+        service->log = nullptr;
+        web().setTimeouts(RequestTimeoutMs, HelloTimeoutMs);
+        QString error;
+        const bool started = service->start(&error);
+        if (!started)
+            qWarning("%s", qPrintable(error));
+        return started;
+    }
+    WebHandpad &web() { return service->web(); }
+    quint16 port() { return web().address().port; }
+    QString settingsFile() const { return home.filePath(QStringLiteral("handpad.ini")); }
+    bool pageLoads()
+    {
+        RawClient page;
+        if (!page.connectFrom(port()))
+            return false;
+        page.socket->write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port()) + "\r\n\r\n");
+        page.readUntil([](const QByteArray &r) { return r.contains("</html>"); });
+        return page.received.startsWith("HTTP/1.1 200") && page.received.contains("</html>");
+    }
+};
+
+// A list of user objects of about size bytes, every name its own.
+QByteArray objectList(qint64 size)
+{
+    QByteArray csv;
+    for (int i = 0; csv.size() < size - 64; ++i)
+        csv += "Star" + QByteArray::number(i) + ",Catalogue star,053517,-052328\n";
+    return csv;
+}
+
+int countOf(const WebClient &c, const QString &type)
+{
+    return int(std::count_if(c.received.cbegin(), c.received.cend(),
+                             [&](const QJsonObject &m) { return m.value("type") == type; }));
+}
 
 } // namespace
 
@@ -126,25 +191,40 @@ private slots:
         QVERIFY(s.pageLoads());
     }
 
-    // Connections that send nothing: no more than a few from one address stay, the page
-    // still loads from another, and those that stayed go at their time-out.
+    void idleConnections_data()
+    {
+        QTest::addColumn<int>("addresses");
+        QTest::addColumn<int>("each");
+        QTest::newRow("200 from one address") << 1 << 200;
+        QTest::newRow("200 from 20 addresses") << 20 << 10;
+    }
+
+    // Connections that send nothing: no more than a few from one address stay, no more than
+    // the waiting pool from all, the owner's page still loads from its own address, and those
+    // that stayed go at their time-out.
     void idleConnections()
     {
+        QFETCH(int, addresses);
+        QFETCH(int, each);
         Server s;
         QVERIFY(s.start());
-        std::list<RawClient> idle(200);
-        const QHostAddress from("127.0.0.2");
+        std::list<RawClient> idle(addresses * each);
+        const auto from = [](int a) { return QHostAddress(QStringLiteral("127.0.1.%1").arg(a + 1)); };
         // On a slow machine the first ones may reach their time-out while the rest still
-        // connect, and make room: the bound holds at every step, whatever the pace.
-        for (RawClient &c : idle) {
-            QVERIFY(c.connectFrom(s.port(), from.toString()));
-            QVERIFY(s.guard().waitingFrom(from) <= ConnectionGuard::MaxWaitingPerAddress);
-        }
-        // Every one decided: refused at once, timed out, or held.
-        QVERIFY(waitUntil([&] {
-            return s.guard().refusedCount() + s.guard().timedOutCount() + s.guard().connectionCount() == 200;
-        }, 5000));
-        QVERIFY(s.guard().connectionCount() <= ConnectionGuard::MaxWaitingPerAddress);
+        // connect, and make room: the bounds hold at every step, whatever the pace.
+        auto it = idle.begin();
+        for (int i = 0; i < each; ++i)
+            for (int a = 0; a < addresses; ++a, ++it) {
+                QVERIFY(it->connectFrom(s.port(), from(a).toString()));
+                QVERIFY(s.guard().waitingFrom(from(a)) <= ConnectionGuard::MaxWaitingPerAddress);
+                QVERIFY(s.guard().waitingCount() <= ConnectionGuard::MaxWaiting);
+            }
+        // Every one decided: refused at once, closed for another, timed out, or held.
+        const auto decided = [&] {
+            return s.guard().refusedCount() + s.guard().evictedCount() + s.guard().timedOutCount();
+        };
+        QVERIFY(waitUntil([&] { return decided() + s.guard().connectionCount() == int(idle.size()); }, 5000));
+        QVERIFY(s.guard().connectionCount() <= std::min(each * addresses, int(ConnectionGuard::MaxWaiting)));
         QVERIFY(waitUntil([&] {
             return std::count_if(idle.begin(), idle.end(), [](const RawClient &c) { return c.connected(); })
                     == s.guard().connectionCount();
@@ -157,6 +237,63 @@ private slots:
         QVERIFY(s.pageLoads());
     }
 
+    // Keep-alive connections that ask for a missing page again and again: each goes at its
+    // time-out from its start all the same, the crowd never holds more than the waiting pool,
+    // and the owner's page loads meanwhile.
+    void askingCrowd()
+    {
+        Server s;
+        QVERIFY(s.start());
+        constexpr int Addresses = 8, Each = 8;
+        const QByteArray ask = "GET /missing HTTP/1.1\r\nHost: " + s.host() + "\r\n\r\n";
+        struct Asker {
+            RawClient client;
+            QElapsedTimer since;
+            qint64 lived = -1;
+        };
+        std::list<Asker> crowd(Addresses * Each);
+        auto it = crowd.begin();
+        for (int i = 0; i < Each; ++i)
+            for (int a = 0; a < Addresses; ++a, ++it) {
+                QVERIFY(it->client.connectFrom(s.port(), QStringLiteral("127.0.1.%1").arg(a + 1)));
+                it->since.start();
+            }
+        // As often as the real client's every 5 s is to the real 10 s.
+        QElapsedTimer sinceAsked, clock;
+        clock.start();
+        bool loaded = false;
+        int mostWaiting = 0;
+        const auto allGone = [&] {
+            return std::all_of(crowd.begin(), crowd.end(), [](const Asker &c) { return c.lived >= 0; });
+        };
+        while (!allGone() && clock.elapsed() < RequestTimeoutMs * 6) {
+            const bool askNow = !sinceAsked.isValid() || sinceAsked.elapsed() >= RequestTimeoutMs / 2;
+            if (askNow)
+                sinceAsked.start();
+            for (Asker &c : crowd) {
+                if (c.lived >= 0)
+                    continue;
+                c.client.socket->readAll();
+                if (!c.client.connected())
+                    c.lived = c.since.elapsed();
+                else if (askNow)
+                    c.client.socket->write(ask);
+            }
+            mostWaiting = std::max(mostWaiting, s.guard().waitingCount());
+            // While the crowd asks.
+            if (!loaded && clock.elapsed() > RequestTimeoutMs / 4)
+                loaded = s.pageLoads();
+            QTest::qWait(20);
+        }
+        QVERIFY(allGone());
+        QVERIFY(loaded);
+        QVERIFY(mostWaiting <= ConnectionGuard::MaxWaiting);
+        for (const Asker &c : crowd)
+            QVERIFY2(c.lived < RequestTimeoutMs + 1000, qPrintable(QString::number(c.lived)));
+        QVERIFY(s.guard().timedOutCount() > 0);
+        QVERIFY(s.pageLoads());
+    }
+
     void silentSocket_data()
     {
         QTest::addColumn<bool>("pings");
@@ -165,24 +302,23 @@ private slots:
         QTest::newRow("pings, reads nothing") << true;
     }
 
-    // A WebSocket that never says hello and never reads is dropped at its time-out at once, not
-    // closed with a goodbye that would wait for it to read.
+    // A WebSocket that never says hello and never reads is dropped at its connection's
+    // time-out, counted from its start (its upgrade gives it no more), at once: not closed with
+    // a goodbye that would wait for it to read.
     void silentSocket()
     {
         QFETCH(bool, pings);
         QCOMPARE(WebHandpad::HelloTimeoutMs, 10000);
-        constexpr int Hello = 3000;
         Server s;
-        QVERIFY(s.start(Hello));
+        QVERIFY(s.start(RequestTimeoutMs * 2));
         RawClient silent;
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(silent.connectFrom(s.port(), QStringLiteral("127.0.0.2"), false));
         // Few pings on their way at any time.
         silent.socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
         silent.socket->write(RawClient::upgradeRequest(s.port()));
-        QElapsedTimer clock;
-        clock.start();
         qint64 most = 0;
-        bool pastRequestTimeout = false;
         QVERIFY(waitUntil(
             [&] {
                 // Enough pings that pongs wait in Handpad (the kernel's buffers are full), not
@@ -191,21 +327,14 @@ private slots:
                     for (int i = 0; i < 10; ++i)
                         silent.sendPing();
                 most = std::max(most, s.guard().bufferedBytes());
-                // Upgraded: the guard's own request time-out no longer applies, the hello one does.
-                if (clock.elapsed() > RequestTimeoutMs + 200 && !pastRequestTimeout) {
-                    pastRequestTimeout = true;
-                    if (s.guard().connectionCount() != 1)
-                        return true;
-                }
                 return s.guard().connectionCount() == 0;
             },
-            Hello + 5000));
-        QVERIFY(pastRequestTimeout);
-        QVERIFY2(clock.elapsed() > Hello * 9 / 10 && clock.elapsed() < Hello + 500,
+            RequestTimeoutMs + 5000));
+        QVERIFY2(clock.elapsed() > RequestTimeoutMs * 9 / 10 && clock.elapsed() < RequestTimeoutMs + 1000,
                  qPrintable(QString::number(clock.elapsed())));
         if (pings)
             QVERIFY2(most > 0 && most < ConnectionGuard::MaxUnsentBytes, qPrintable(QString::number(most)));
-        QCOMPARE(s.guard().timedOutCount(), 0);
+        QCOMPARE(s.guard().timedOutCount(), 1);
         QCOMPARE(s.web.pageCount(), 0);
         QVERIFY(s.pageLoads());
     }
@@ -372,6 +501,136 @@ private slots:
         QCOMPARE(last.value("type").toString(), QString("state"));
         QCOMPARE(last.value("night").toBool(), night);
         QVERIFY(frames.size() < states);
+        QVERIFY(s.pageLoads());
+    }
+
+    // A page admitted with the token that never reads, while the other pages keep Handpad
+    // busy (typing, files of a megabyte): what waits for it is bounded by the largest message
+    // plus the bound, then it is dropped; the others and the owner's page go on.
+    void unreadPageAmongBusyOnes()
+    {
+        Service s;
+        QVERIFY(s.start());
+        constexpr int Hour = 3600 * 1000;
+        s.web().setLiveness(Hour, Hour, Hour); // only what the pages cause goes to them
+        s.web().actions()->setImportTimes(PageActions::ImportWaitMs, 0);
+        // The busy pages read everything and keep nothing: what grows is Handpad's.
+        RawClient typist, importer, slow;
+        for (RawClient *page : {&typist, &importer}) {
+            QVERIFY(page->connectFrom(s.port()));
+            page->socket->write(RawClient::upgradeRequest(s.port()));
+            QCOMPARE(page->status(), 101);
+            page->received.clear();
+        }
+        WebClient first;
+        const QString token = first.admit(s.port(), Code);
+        QVERIFY(!token.isEmpty());
+        first.socket.close();
+        typist.sendJson({{"type", "hello"}, {"token", token}});
+        importer.sendJson({{"type", "hello"}, {"token", token}});
+        QVERIFY(slow.connectFrom(s.port(), QStringLiteral("127.0.0.1"), false));
+        slow.socket->write(RawClient::upgradeRequest(s.port()));
+        QCOMPARE(slow.status(), 101);
+        slow.sendJson({{"type", "hello"}, {"token", token}});
+        QVERIFY(waitUntil([&] { return s.web().pageCount() == 3; }, 5000));
+
+        const QByteArray csv = objectList(PageActions::MaxImportBytes);
+        const qint64 before = residentBytes();
+        qint64 most = 0, mostResident = 0, seq = 0;
+        int imports = 0;
+        const auto dropped = [&] {
+            most = std::max(most, s.web().mostUnsent());
+            mostResident = std::max(mostResident, residentBytes());
+            typist.skimFor("");
+            return s.web().pageCount() == 2;
+        };
+        while (!dropped() && imports < 10) {
+            for (int i = 0; i < 20; ++i)
+                typist.sendJson({{"type", "field"}, {"id", "textBox1"}, {"text", QString::number(i % 10)},
+                                 {"seq", ++seq}});
+            importer.sendJson({{"type", "import"}, {"size", csv.size()}});
+            bool ready = false;
+            QVERIFY(waitUntil([&] {
+                dropped();
+                return ready = ready || importer.skimFor("importReady");
+            }, 10000));
+            const quint64 version = s.service->handpad().userObjectsVersion();
+            importer.sendFrame(char(0x82), csv);
+            ++imports;
+            QVERIFY(waitUntil([&] {
+                importer.skimFor("");
+                return s.service->handpad().userObjectsVersion() > version;
+            }, 30000));
+        }
+        QVERIFY(waitUntil(dropped, 10000));
+        QVERIFY2(imports >= 2, qPrintable(QString::number(imports)));
+        // No page ever had more waiting than one object list and the bound beyond it.
+        const QJsonArray lines = QJsonArray::fromStringList(s.service->handpad().userObjects());
+        const qint64 list = QJsonDocument(QJsonObject{{"lines", lines}}).toJson(QJsonDocument::Compact).size() + 100;
+        QVERIFY2(most <= ConnectionGuard::unsentBound(list), qPrintable(QString::number(most)));
+#ifndef __SANITIZE_ADDRESS__ // whose quarantine holds on to what was freed, by design
+        QVERIFY2(mostResident - before < 32 << 20, qPrintable(QString::number(mostResident - before)));
+#endif
+        // Its connection is gone too (the client reads nothing, so it cannot tell).
+        QVERIFY(waitUntil([&] { return s.web().guard()->admittedCount() == 2; }, 5000));
+        QCOMPARE(s.service->handpad().userObjects().size(), csv.count('\n'));
+        // The busy pages stay, and the owner's page loads.
+        typist.sendJson({{"type", "field"}, {"id", "textBox1"}, {"text", "7"}, {"seq", ++seq}});
+        bool echoed = false;
+        QVERIFY(waitUntil([&] {
+            return echoed = echoed || typist.skimFor("\"seen\":" + QByteArray::number(seq) + ",\"text\":\"7\"");
+        }, 5000));
+        QVERIFY(importer.connected());
+        QVERIFY(s.pageLoads());
+    }
+
+    // A page that announces a file again and again never holds the allowance longer than its
+    // wait, nor takes it again before another page.
+    void importAnnouncedAgainAndAgain()
+    {
+        Service s;
+        QVERIFY(s.start());
+        constexpr int WaitMs = 1000;
+        s.web().actions()->setImportTimes(WaitMs, PageActions::ImportIntervalMs);
+        WebClient holder, owner;
+        QVERIFY(!holder.admit(s.port(), Code).isEmpty());
+        QVERIFY(!owner.admit(s.port(), Code).isEmpty());
+        holder.sendJson({{"type", "import"}, {"size", 100}});
+        QVERIFY(!holder.next("importReady").isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        // Announced again ten times a second, past its wait.
+        while (clock.elapsed() < WaitMs * 3) {
+            holder.sendJson({{"type", "import"}, {"size", 100}});
+            QTest::qWait(100);
+        }
+        QCOMPARE(countOf(holder, "importReady"), 0);
+        QVERIFY(!s.web().actions()->importPending());
+        owner.received.clear();
+        owner.sendJson({{"type", "import"}, {"size", 100}});
+        QVERIFY(!owner.next("importReady").isEmpty());
+        QVERIFY(s.pageLoads());
+    }
+
+    // A thousand "reconnect" messages with the value it has: a few are carried out, the rest
+    // refused with the page's notice, and the settings file is never written.
+    void sameSettingAThousandTimes()
+    {
+        Service s;
+        QVERIFY(s.start());
+        WebClient page;
+        QVERIFY(!page.admit(s.port(), Code).isEmpty());
+        const bool on = s.service->handpad().connection().reconnectWatcher().isEnabled();
+        for (int i = 0; i < 1000; ++i)
+            page.sendJson({{"type", "reconnect"}, {"on", on}});
+        QVERIFY(waitUntil([&] { return countOf(page, "notice") >= 1000 - 2 * PageActions::RequestsPerSecond; }, 20000));
+        QTest::qWait(200);
+        QVERIFY2(countOf(page, "notice") < 1000, qPrintable(QString::number(countOf(page, "notice"))));
+        QVERIFY(!QFile::exists(s.settingsFile()));
+        // A change is written.
+        QTest::qWait(1100);
+        page.sendJson({{"type", "reconnect"}, {"on", !on}});
+        QVERIFY(waitUntil([&] { return QFile::exists(s.settingsFile()); }, 5000));
         QVERIFY(s.pageLoads());
     }
 };

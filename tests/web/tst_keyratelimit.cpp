@@ -1,4 +1,5 @@
-// The key limit on a clock of the test's own: at most 20 keys in any second, over all pages.
+// The rate limits on a clock of the test's own: at most 20 keys in any second over all pages, at most
+// 10 of a page's other requests.
 #include "web/keyratelimit.h"
 
 #include <QTest>
@@ -25,32 +26,38 @@ class TestKeyRateLimit : public QObject
 private slots:
     void limit_data()
     {
+        QTest::addColumn<int>("max");
         QTest::addColumn<QList<qint64>>("times");
         QTest::addColumn<int>("allowed");
         const int max = KeyRateLimit::MaxKeys;
-        QTest::newRow("a finger: ten a second for a minute") << evenly(600, 0, 100) << 600;
-        QTest::newRow("exactly the limit, evenly") << evenly(3 * max, 5, 1000 / max) << 3 * max;
-        QTest::newRow("a burst at one instant") << evenly(2000, 0, 0) << max;
-        QTest::newRow("a burst over a second") << evenly(2000, 0, 0) + evenly(2000, 999, 0) << max;
-        QTest::newRow("a burst, then the next second") << evenly(2000, 0, 0) + evenly(2000, 1000, 0)
-                                                       << 2 * max;
-        QTest::newRow("a script at 1 ms for 3 s") << evenly(3000, 0, 1) << 3 * max;
-        QTest::newRow("a clock starting far on") << evenly(100, 1'000'000'000'000, 0) << max;
+        QTest::newRow("a finger: ten a second for a minute") << max << evenly(600, 0, 100) << 600;
+        QTest::newRow("exactly the limit, evenly") << max << evenly(3 * max, 5, 1000 / max) << 3 * max;
+        QTest::newRow("a burst at one instant") << max << evenly(2000, 0, 0) << max;
+        QTest::newRow("a burst over a second") << max << evenly(2000, 0, 0) + evenly(2000, 999, 0) << max;
+        QTest::newRow("a burst, then the next second")
+            << max << evenly(2000, 0, 0) + evenly(2000, 1000, 0) << 2 * max;
+        QTest::newRow("a script at 1 ms for 3 s") << max << evenly(3000, 0, 1) << 3 * max;
+        QTest::newRow("a clock starting far on") << max << evenly(100, 1'000'000'000'000, 0) << max;
+        // A page's requests other than keys and typing.
+        QTest::newRow("ten a second: a burst") << 10 << evenly(2000, 0, 0) << 10;
+        QTest::newRow("ten a second: a script at 1 ms for 3 s") << 10 << evenly(3000, 0, 1) << 30;
+        QTest::newRow("ten a second: one every 100 ms") << 10 << evenly(50, 0, 100) << 50;
     }
 
     // What passes, and never more than the limit in any window of a second.
     void limit()
     {
+        QFETCH(int, max);
         QFETCH(QList<qint64>, times);
         QFETCH(int, allowed);
-        KeyRateLimit limit;
+        KeyRateLimit limit(max);
         QList<qint64> passed;
         for (qint64 t : times)
             if (limit.allow(t))
                 passed << t;
         QCOMPARE(passed.size(), allowed);
-        for (qsizetype i = KeyRateLimit::MaxKeys; i < passed.size(); ++i)
-            QVERIFY2(passed[i] - passed[i - KeyRateLimit::MaxKeys] >= KeyRateLimit::WindowMs,
+        for (qsizetype i = max; i < passed.size(); ++i)
+            QVERIFY2(passed[i] - passed[i - max] >= KeyRateLimit::WindowMs,
                      qPrintable(QString::number(i)));
     }
 

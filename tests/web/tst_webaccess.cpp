@@ -180,6 +180,12 @@ private slots:
                           {0, a6, false, V::Wrong, 1000},
                           {0, a, false, V::Wrong, 0},
                           {0, a6, false, V::Wait, 1000}};
+        QTest::newRow("one IPv6 /64 is one guesser, whichever of its addresses it takes")
+            << QList<Try>{{0, a6, false, V::Wrong, 0},
+                          {0, "2001:db8::6", false, V::Wrong, 0},
+                          {0, "2001:db8::ffff:1", false, V::Wrong, 1000},
+                          {0, "2001:db8::7", true, V::Wait, 1000},
+                          {0, "2001:db8:0:1::5", true, V::Admitted, 0}};
         // Fresh addresses in a burst: after the ceiling's burst each must wait its turn, a
         // second apart, whoever asks (the owner too, for at most a second).
         QList<Try> burst;

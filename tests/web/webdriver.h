@@ -159,6 +159,23 @@ public:
     }
     bool closeWindow() { return !call("DELETE", "/window", {}).isUndefined(); }
 
+    // A script run in every document the current window opens from now on, before the page's
+    // own scripts (Chromium's DevTools, through the driver); its id, empty when it failed.
+    QString addStartScript(const QString &source)
+    {
+        return call("POST", "/goog/cdp/execute",
+                    {{"cmd", "Page.addScriptToEvaluateOnNewDocument"},
+                     {"params", QJsonObject{{"source", source}}}})
+            .toObject().value("identifier").toString();
+    }
+    bool removeStartScript(const QString &id)
+    {
+        return !call("POST", "/goog/cdp/execute",
+                     {{"cmd", "Page.removeScriptToEvaluateOnNewDocument"},
+                      {"params", QJsonObject{{"identifier", id}}}})
+                    .isUndefined();
+    }
+
     QByteArray screenshot()
     {
         return QByteArray::fromBase64(call("GET", "/screenshot", {}).toString().toLatin1());

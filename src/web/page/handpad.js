@@ -6,6 +6,8 @@
   const NightKey = 'handpad-night';
   const BrightnessKey = 'handpad-brightness';
   const RetryMs = 2000;
+  const FullRetryMs = 10000; // all places for pages taken: one may be closed meanwhile
+  const MinWaitMs = 1000;    // a wait the server gives is never retried sooner than this
   const SilenceMs = 25000;   // Handpad says something at least every 10 s
   const MaxImportBytes = 1024 * 1024;
   const MaxTaps = 1000;
@@ -45,7 +47,9 @@
   let socket = null;
   let admitted = false;
   let refused = false;
-  let retryTimer = null;
+  let retryTimer = null;     // a connection again later, or the count down to it
+  let lastHello = null;      // what the current connection said first
+  let retryStopped = null;   // the code form's text if typing stops a coming retry of the code
   let noticeTimer = null;
   let watchdog = null;
   let catchingUp = false;    // admitted again: the next state is the current screen
@@ -128,6 +132,8 @@
 
   function connect(hello) {
     clearTimeout(retryTimer);
+    retryStopped = null;
+    lastHello = hello;
     if (socket) { socket.onclose = null; socket.close(); }
     admitted = false;
     refused = false;
@@ -166,6 +172,38 @@
     retryTimer = setTimeout(() => connect({ type: 'hello', token: storedToken() || '' }), retryMs);
   }
 
+  // Refused for now, not for good: the same hello goes again once the wait is over, as if the
+  // button were pressed, the seconds counted down meanwhile. A code waits on the code form,
+  // where typing stops the retry and the button tries at once; a token waits on the handpad.
+  function retryAfter(hello, waitMs, counting, stopped) {
+    hello = hello || { type: 'hello', token: storedToken() || '' };
+    const onForm = typeof hello.code === 'string';
+    const say = (seconds) => {
+      if (onForm) byId('codeMessage').textContent = counting(seconds);
+      else setLive(false, counting(seconds));
+    };
+    const until = Date.now() + Math.max(Number(waitMs) || 0, MinWaitMs);
+    if (onForm) {
+      showCodeForm('');
+      byId('code').value = hello.code;
+      retryStopped = stopped;
+    } else {
+      showHandpad();
+    }
+    const tick = () => {
+      const left = until - Date.now();
+      if (left <= 0) {
+        if (onForm) byId('code').value = '';
+        connect(onForm ? hello : { type: 'hello', token: storedToken() || hello.token || '' });
+        return;
+      }
+      say(Math.ceil(left / 1000));
+      // Again when the second shown changes.
+      retryTimer = setTimeout(tick, (left - 1) % 1000 + 1);
+    };
+    tick();
+  }
+
   function receive(m) {
     switch (m.type) {
     case 'welcome':
@@ -176,7 +214,10 @@
       break;
     case 'refused': {
       refused = true;
-      clearTimeout(watchdog);
+      admitted = false;
+      // This connection is over; closed here so that it ends quietly.
+      if (socket) { socket.onclose = null; socket.close(); }
+      lost('', 0);
       const seconds = Math.ceil((m.waitMs || 0) / 1000);
       if (m.reason === 'token') {
         storeToken(null);
@@ -188,7 +229,16 @@
         storeToken(null);
         showCodeForm('Handpad sent this page away: enter the access code to come back.');
       } else if (m.reason === 'wait') {
-        showCodeForm('Too many wrong codes: try again in ' + Math.max(seconds, 1) + ' s.');
+        // Wrong codes from anywhere slow every code down, the right one too: not this user's
+        // fault, so the page tries again by itself.
+        retryAfter(lastHello, m.waitMs,
+          (s) => 'Many wrong codes were tried on this handpad, from this device or others: trying your code again in ' + s + ' s.',
+          'Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.');
+      } else if (m.reason === 'full') {
+        // Not a refusal of this page: the token stays, and the same hello goes again.
+        retryAfter(lastHello, FullRetryMs,
+          (s) => 'Handpad has as many pages open as it takes: close one on another device; trying again in ' + s + ' s.',
+          'Handpad has as many pages open as it takes: close one on another device, then press the button.');
       } else {
         showCodeForm(seconds > 0 ? 'Wrong code. Try again in ' + seconds + ' s.' : 'Wrong code. Try again.');
       }
@@ -679,6 +729,12 @@
     applyLook();
   });
 
+  byId('code').addEventListener('input', () => {
+    if (retryStopped === null) return;
+    clearTimeout(retryTimer);
+    byId('codeMessage').textContent = retryStopped;
+    retryStopped = null;
+  });
   byId('codeForm').addEventListener('submit', (event) => {
     event.preventDefault();
     const code = byId('code').value.trim();
