@@ -1,18 +1,27 @@
 // The web handpad under attack: how much memory (resident set) does Handpad's process gain while
 // a hostile client on the loopback address floods it with pipelined requests it never reads,
-// sends one endless header line, or holds idle connections? The attacker is this program run
-// again in its own process, so its own buffers do not count. Each line also says whether the
-// page was still served during the attack.
-// Bound: what the connection guard allows one attacker, under 8 MB.
+// sends one endless header line, holds idle connections (from two addresses, or a crowd of
+// twenty), asks for a missing page again and again on keep-alive connections, or keeps a page
+// admitted with the code that never reads while other pages send megabyte files? The attacker
+// is this program run again in its own process, so its own buffers do not count. Each line also
+// says whether the owner's page was still served during the attack.
+// Bounds: without the code, what the connection guard allows one attacker, under 8 MB; with it,
+// what a megabyte list costs Handpad and its pages, under 32 MB.
 #include "benchsupport.h"
 
+#include "headless/headlesshandpad.h"
 #include "web/connectionguard.h"
+#include "web/pageactions.h"
 #include "web/webhandpad.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -32,6 +41,14 @@ namespace {
 // What the guard's bounds allow one attacker at most, with room: 16 waiting connections of two
 // addresses, each 8 KB read ahead and 256 KB unsent.
 constexpr int MaxGainMB = 8;
+// Pages with the code may cost more: a list of a megabyte as the file read, as the core's list
+// and as a message to each page (the in-process check allows as much).
+constexpr int MaxAdmittedGainMB = 32;
+
+const QByteArray Code = "482913";
+// The attackers' own addresses; the owner's page comes from 127.0.0.1.
+const char *const BusyPages = "127.0.0.2";
+const char *const SilentPage = "127.0.0.3";
 
 // VmRSS now, or VmHWM: the peak since the last resetPeak().
 qint64 residentBytes(const QByteArray &field = "VmRSS")
@@ -53,9 +70,12 @@ void resetPeak()
 }
 
 // A plain blocking socket to 127.0.0.1:port from the loopback address from; -1 on failure.
-int connectFrom(const char *from, quint16 port)
+// receiveBuffer: a client that never reads keeps little, so what is sent to it waits at Handpad.
+int connectFrom(const char *from, quint16 port, int receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     ::inet_pton(AF_INET, from, &a.sin_addr);
@@ -93,6 +113,261 @@ bool writeFor(int fd, const QByteArray &bytes, int ms)
     return true;
 }
 
+// The attacker's pages: WebSocket frames written and read by hand over a plain socket, so that a
+// page can stop reading at any point.
+struct RawPage {
+    int fd = -1;
+    QByteArray out; // not yet taken by the kernel
+    QByteArray in;  // the start of a frame not yet whole
+};
+
+// One masked frame, as a browser sends it.
+QByteArray frame(char opcode, const QByteArray &payload)
+{
+    QByteArray f(1, opcode);
+    const quint64 n = quint64(payload.size());
+    if (n < 126) {
+        f += char(0x80 | n);
+    } else if (n < 0x10000) {
+        f += char(0x80 | 126);
+        f += char(n >> 8);
+        f += char(n & 0xff);
+    } else {
+        f += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            f += char(n >> shift);
+    }
+    const char key[4] = {'\x3a', '\x5c', '\x17', '\x69'};
+    f.append(key, 4);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        f += char(payload[i] ^ key[i % 4]);
+    return f;
+}
+
+QByteArray json(const QJsonObject &o)
+{
+    return frame(char(0x81), QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+// The socket's upgrade and the hello with the code, blocking; the answer's head is read, the
+// rest is left to the page.
+bool openPage(RawPage &page, const char *from, quint16 port, int receiveBuffer = 0)
+{
+    page.fd = connectFrom(from, port, receiveBuffer);
+    if (page.fd < 0)
+        return false;
+    const QByteArray upgrade = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+            + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    if (::write(page.fd, upgrade.constData(), size_t(upgrade.size())) != upgrade.size())
+        return false;
+    QByteArray head;
+    char c;
+    while (!head.endsWith("\r\n\r\n") && ::read(page.fd, &c, 1) == 1)
+        head += c;
+    if (!head.startsWith("HTTP/1.1 101"))
+        return false;
+    const QByteArray hello = json({{"type", "hello"}, {"code", QString::fromLatin1(Code)}});
+    ::fcntl(page.fd, F_SETFL, O_NONBLOCK);
+    page.out = hello;
+    return true;
+}
+
+// Writes what the kernel takes and reads what came; the whole text frames that came, or
+// false when the server went away.
+bool pump(RawPage &page, QList<QByteArray> *texts)
+{
+    while (!page.out.isEmpty()) {
+        const ssize_t n = ::write(page.fd, page.out.constData(), size_t(page.out.size()));
+        if (n <= 0)
+            break;
+        page.out.remove(0, n);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(page.fd, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EAGAIN))
+            return false;
+        if (n < 0)
+            break;
+        page.in.append(buffer, n);
+    }
+    // The server's frames are unmasked and, for us, never fragmented.
+    for (;;) {
+        const QByteArray &b = page.in;
+        if (b.size() < 2)
+            break;
+        quint64 length = quint8(b[1]) & 0x7f;
+        int head = 2;
+        if (length == 126) {
+            if (b.size() < 4)
+                break;
+            length = quint64(quint8(b[2])) << 8 | quint8(b[3]);
+            head = 4;
+        } else if (length == 127) {
+            if (b.size() < 10)
+                break;
+            length = 0;
+            for (int i = 2; i < 10; ++i)
+                length = length << 8 | quint8(b[i]);
+            head = 10;
+        }
+        if (quint64(b.size()) < head + length)
+            break;
+        if ((quint8(b[0]) & 0x0f) == 1)
+            texts->append(b.mid(head, qsizetype(length)));
+        page.in.remove(0, head + qsizetype(length));
+    }
+    return true;
+}
+
+// A list of user objects of about size bytes, every name its own (and each list another).
+QByteArray objectList(qint64 size, int list)
+{
+    QByteArray csv;
+    const QByteArray prefix = "L" + QByteArray::number(list) + "Star";
+    for (int i = 0; csv.size() < size - 64; ++i)
+        csv += prefix + QByteArray::number(i) + ",Catalogue star,053517,-052328\n";
+    return csv;
+}
+
+// Seconds since the attacker started, for its lines.
+double since(const QElapsedTimer &clock)
+{
+    return double(clock.elapsed()) / 1000;
+}
+
+// Keep-alive connections that ask for a missing page every 5 s and read the answers; one line
+// per connection as it goes: how long it lived and how many answers it had.
+void askAgainAndAgain(quint16 port)
+{
+    constexpr int Addresses = 8, Each = 8;
+    struct Asker {
+        int fd = -1;
+        QElapsedTimer since;
+        int answers = 0;
+        QByteArray tail;
+    };
+    std::vector<Asker> crowd(Addresses * Each);
+    for (int i = 0; i < Each; ++i)
+        for (int a = 0; a < Addresses; ++a) {
+            Asker &c = crowd[size_t(i * Addresses + a)];
+            c.fd = connectFrom(qPrintable(QStringLiteral("127.0.1.%1").arg(a + 1)), port);
+            c.since.start();
+            if (c.fd >= 0)
+                ::fcntl(c.fd, F_SETFL, O_NONBLOCK);
+        }
+    const QByteArray ask = "GET /missing HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+    QElapsedTimer sinceAsked;
+    for (;;) {
+        const bool askNow = !sinceAsked.isValid() || sinceAsked.elapsed() >= 5000;
+        if (askNow)
+            sinceAsked.start();
+        for (Asker &c : crowd) {
+            if (c.fd < 0)
+                continue;
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(c.fd, buffer, sizeof buffer)) > 0) {
+                c.tail += QByteArray(buffer, n);
+                c.answers += int(c.tail.count("HTTP/1.1 404"));
+                c.tail = c.tail.right(16);
+            }
+            if (n == 0 || (n < 0 && errno != EAGAIN)) {
+                std::printf("lived %lld answers %d\n", c.since.elapsed(), c.answers);
+                std::fflush(stdout);
+                ::close(c.fd);
+                c.fd = -1;
+            } else if (askNow) {
+                (void)::write(c.fd, ask.constData(), size_t(ask.size()));
+            }
+        }
+        ::usleep(20000);
+    }
+}
+
+// A page admitted with the code that never reads, and two busy pages that do: they type a
+// hundred field messages a second each and send a megabyte list in turn, as often as a page
+// may (one file a page every 10 s).
+void unreadPage(quint16 port)
+{
+    RawPage silent;
+    if (!openPage(silent, SilentPage, port, 4096)) {
+        std::fprintf(stderr, "the silent page was not let in\n");
+        return;
+    }
+    QList<QByteArray> ignored;
+    pump(silent, &ignored); // its hello only: it never reads after this
+    struct Busy {
+        RawPage page;
+        QElapsedTimer lastFile; // its last file taken, or refused
+        bool alive = true;
+    };
+    Busy busy[2];
+    for (Busy &b : busy)
+        if (!openPage(b.page, BusyPages, port)) {
+            std::fprintf(stderr, "a busy page was not let in\n");
+            return;
+        }
+    QElapsedTimer clock;
+    clock.start();
+    int turn = 0, lists = 0;
+    qint64 seq = 0;
+    enum { Idle, Announced, Sent } file = Idle;
+    for (;;) {
+        for (int i = 0; i < 2; ++i) {
+            Busy &b = busy[i];
+            if (!b.alive)
+                continue;
+            b.page.out += json({{"type", "field"}, {"id", "textBox1"}, {"text", QString::number(seq % 10)},
+                                {"seq", ++seq}});
+            QList<QByteArray> texts;
+            if (!pump(b.page, &texts)) {
+                std::printf("%.2f busy page %d dropped\n", since(clock), i);
+                b.alive = false;
+                continue;
+            }
+            for (const QByteArray &t : texts) {
+                // A list of a megabyte is not parsed here: its type is all that counts.
+                if (t.size() > 65536) {
+                    if (file == Sent && t.contains("\"type\":\"objects\"")) {
+                        std::printf("%.2f list %d taken\n", since(clock), lists);
+                        file = Idle;
+                        turn = 1 - turn;
+                    }
+                    continue;
+                }
+                const QJsonObject m = QJsonDocument::fromJson(t).object();
+                const QString type = m.value("type").toString();
+                if (type == QLatin1String("importReady") && file == Announced && i == turn) {
+                    b.page.out += frame(char(0x82), objectList(PageActions::MaxImportBytes, ++lists));
+                    file = Sent;
+                } else if (type == QLatin1String("report")) {
+                    // A file refused (too soon, another on its way): the page's keys are held
+                    // until the report is closed.
+                    b.page.out += json({{"type", "ack"}, {"id", m.value("id")}});
+                    std::printf("%.2f report to busy page %d: %s\n", since(clock), i,
+                                qPrintable(m.value("lines").toVariant().toStringList().join(' ')));
+                    if (file == Announced && i == turn) {
+                        b.lastFile.start();
+                        file = Idle;
+                        turn = 1 - turn;
+                    }
+                }
+            }
+        }
+        Busy &next = busy[turn];
+        if (file == Idle && next.alive
+            && (!next.lastFile.isValid() || next.lastFile.elapsed() > PageActions::ImportIntervalMs + 500)) {
+            next.page.out += json({{"type", "import"}, {"size", PageActions::MaxImportBytes - 64}});
+            next.lastFile.start();
+            file = Announced;
+        }
+        std::fflush(stdout);
+        ::usleep(10000);
+    }
+}
+
 // The attacker's side; runs until killed.
 int attack(const QString &name, quint16 port)
 {
@@ -107,6 +382,15 @@ int attack(const QString &name, quint16 port)
         std::vector<int> held;
         for (int i = 0; i < 1050; ++i)
             held.push_back(connectFrom(i % 2 ? "127.0.0.2" : "127.0.0.3", port));
+    } else if (name == QLatin1String("crowd")) {
+        std::vector<int> held;
+        for (int i = 0; i < 10; ++i)
+            for (int a = 1; a <= 20; ++a)
+                held.push_back(connectFrom(qPrintable(QStringLiteral("127.0.1.%1").arg(a)), port));
+    } else if (name == QLatin1String("asking")) {
+        askAgainAndAgain(port);
+    } else if (name == QLatin1String("unread")) {
+        unreadPage(port);
     }
     ::pause();
     return 0;

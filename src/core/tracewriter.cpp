@@ -78,8 +78,14 @@ bool TraceWriter::openFile(QString *error)
 {
     const QString path = m_file.fileName();
     // Unbuffered: each line is one write, on disk as soon as it is written.
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
-                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, OwnerOnly)) {
+        // Frames hold the site and the user's objects: a file made wider by another program,
+        // or before, is narrowed now, and so is the one kept from before it.
+        m_file.setPermissions(OwnerOnly);
+        const QString kept = path + QStringLiteral(".1");
+        if (QFile::exists(kept))
+            QFile::setPermissions(kept, OwnerOnly);
         m_size = m_file.size();
         return true;
     }

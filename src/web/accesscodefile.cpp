@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace hp {
 
 namespace {
@@ -24,9 +28,20 @@ std::optional<QString> readAccessCodeFile(const QString &path, QString *error)
         *error = QStringLiteral("the code file \"%1\" is not a file").arg(path);
         return std::nullopt;
     }
-    if (info.permissions() & (QFile::ReadGroup | QFile::ReadOther)) {
-        *error = QStringLiteral("the code file \"%1\" can be read by other users: make it "
-                                "yours alone (chmod 600 \"%1\")")
+#ifdef Q_OS_UNIX
+    // Another user who owns it, or may write it, can set the code.
+    if (info.ownerId() != ::geteuid()) {
+        *error = QStringLiteral("the code file \"%1\" belongs to another user: it must be owned "
+                                "by the user Handpad runs as (chown)")
+                     .arg(path);
+        return std::nullopt;
+    }
+#endif
+    constexpr auto Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (info.permissions() & Others) {
+        *error = QStringLiteral("the code file \"%1\" is open to other users: make it yours "
+                                "alone (chmod 600 \"%1\")")
                      .arg(path);
         return std::nullopt;
     }

@@ -13,20 +13,42 @@ class TestTraceWriter : public QObject
     Q_OBJECT
 
 private slots:
-    // It holds the observing site: a new file is readable by its owner only.
-    void newFileIsPrivate()
+    void isPrivate_data()
     {
+        QTest::addColumn<bool>("existed"); // the trace and its .1, both readable by all
+        QTest::newRow("a new file") << false;
+        QTest::newRow("an old file and the one kept before it") << true;
+    }
+
+    // It holds the observing site: the trace, and the one kept before it, are readable by
+    // their owner only once it is open, however they were before.
+    void isPrivate()
+    {
+        QFETCH(bool, existed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        const QString kept = path + QStringLiteral(".1");
+        const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        if (existed)
+            for (const QString &p : {path, kept}) {
+                QFile f(p);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("earlier lines\n");
+                f.close();
+                QVERIFY(QFile::setPermissions(p, wide));
+            }
         TraceWriter trace;
         QString error;
         QVERIFY2(trace.open(path, &error), qPrintable(error));
         trace.event(QStringLiteral("port opened /dev/ttyUSB0"));
-        const QFileDevice::Permissions p = QFileInfo(path).permissions();
-        QVERIFY(p & QFileDevice::ReadOwner);
-        QVERIFY(p & QFileDevice::WriteOwner);
-        QVERIFY(!(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                       | QFileDevice::WriteOther)));
+        for (const QString &p : existed ? QStringList{path, kept} : QStringList{path}) {
+            const QFileDevice::Permissions perms = QFileInfo(p).permissions();
+            QVERIFY(perms & QFileDevice::ReadOwner);
+            QVERIFY(perms & QFileDevice::WriteOwner);
+            QVERIFY2(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                | QFileDevice::WriteOther)), qPrintable(p));
+        }
     }
 
     // Past the limit the file starts afresh; the one before is kept as FILE.1, replacing an

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace hp;
 
 class TestAccessCodeFile : public QObject
@@ -22,11 +26,13 @@ private slots:
         QTest::newRow("read-only for me") << QByteArray("4829137306\n") << 0400 << "4829137306" << "";
         QTest::newRow("trimmed, no line end") << QByteArray("  123456  ") << 0600 << "123456" << "";
         QTest::newRow("first line only, CRLF") << QByteArray("12345678\r\nnotes\n") << 0600 << "12345678" << "";
-        QTest::newRow("writable by others is not readable")
-            << QByteArray("4829137306\n") << 0602 << "4829137306" << "";
         QTest::newRow("readable by all") << QByteArray("4829137306\n") << 0644 << "" << "chmod 600";
         QTest::newRow("readable by the group") << QByteArray("4829137306\n") << 0640 << "" << "other users";
         QTest::newRow("readable by others") << QByteArray("4829137306\n") << 0604 << "" << "other users";
+        // Whoever may write it may set the code.
+        QTest::newRow("writable by others") << QByteArray("4829137306\n") << 0602 << "" << "other users";
+        QTest::newRow("writable by the group") << QByteArray("4829137306\n") << 0620 << "" << "chmod 600";
+        QTest::newRow("executable by others") << QByteArray("4829137306\n") << 0601 << "" << "other users";
         QTest::newRow("missing") << QByteArray("-") << 0600 << "" << "does not exist";
         QTest::newRow("empty") << QByteArray() << 0600 << "" << "6 to 64 digits";
         QTest::newRow("blank first line") << QByteArray("\n4829137306\n") << 0600 << "" << "6 to 64 digits";
@@ -63,6 +69,29 @@ private slots:
         }
     }
 
+    // A file of another user's is refused whatever its mode: that user could set the code.
+    void anotherUsersFile()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user here");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("code"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("4829137306\n");
+        f.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        constexpr uid_t Nobody = 65534;
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+        QString error;
+        QVERIFY(!readAccessCodeFile(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("another user")), qPrintable(error));
+#else
+        QSKIP("owners are a Unix matter here");
+#endif
+    }
+
     void directoryRefused()
     {
         QTemporaryDir dir;
@@ -79,8 +108,8 @@ private:
         QFile::Permissions p;
         const std::pair<int, QFile::Permissions> bits[] = {
             {0400, QFile::ReadOwner | QFile::ReadUser}, {0200, QFile::WriteOwner | QFile::WriteUser},
-            {0040, QFile::ReadGroup}, {0020, QFile::WriteGroup},
-            {0004, QFile::ReadOther}, {0002, QFile::WriteOther}};
+            {0040, QFile::ReadGroup}, {0020, QFile::WriteGroup}, {0010, QFile::ExeGroup},
+            {0004, QFile::ReadOther}, {0002, QFile::WriteOther}, {0001, QFile::ExeOther}};
         for (const auto &[bit, flags] : bits)
             if (mode & bit)
                 p |= flags;

@@ -253,6 +253,68 @@ private slots:
         QCOMPARE(fx.a.socket.state(), QAbstractSocket::ConnectedState);
     }
 
+    void requestsPaced_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        QTest::newRow("refresh") << QJsonObject{{"type", "refresh"}};
+        QTest::newRow("reconnect") << QJsonObject{{"type", "reconnect"}, {"on", true}};
+        QTest::newRow("takeObject") << QJsonObject{{"type", "takeObject"}, {"index", -1}};
+        QTest::newRow("import") << QJsonObject{{"type", "import"}, {"size", 10}};
+        QTest::newRow("init") << QJsonObject{{"type", "init"}, {"port", ""}};
+    }
+
+    // A burst of a costly request: ten a second are carried out, the rest refused with the
+    // page's notice, and the other page is not held up.
+    void requestsPaced()
+    {
+        QFETCH(QJsonObject, request);
+        Pages fx;
+        QVERIFY(fx.start());
+        constexpr int Burst = 100;
+        fx.a.received.clear();
+        for (int i = 0; i < Burst; ++i)
+            fx.a.sendJson(request);
+        const auto refused = [&] {
+            return int(std::count_if(fx.a.received.cbegin(), fx.a.received.cend(), [](const QJsonObject &m) {
+                return m.value("type") == "notice" && m.value("text").toString() == PageActions::tooManyNotice();
+            }));
+        };
+        // However slowly they are read, no more than the rate over the time they took.
+        QVERIFY(waitUntil([&] { return refused() >= Burst - 3 * PageActions::RequestsPerSecond; }, 10000));
+        QTest::qWait(300);
+        QVERIFY2(refused() < Burst, qPrintable(QString::number(refused())));
+        fx.b.received.clear();
+        fx.b.sendJson(request);
+        QTest::qWait(300);
+        QVERIFY(!Pages::has(fx.b, "notice", "text", PageActions::tooManyNotice()));
+    }
+
+    // Typing far past its rate is never refused: the texts of a field are merged, and every
+    // face settles on the last one.
+    void typingNeverRefused()
+    {
+        Pages fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('4')));
+        constexpr int Typed = 1000;
+        fx.a.received.clear();
+        for (int seq = 1; seq <= Typed; ++seq)
+            fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", QString::number(seq % 100)},
+                           {"seq", seq}});
+        fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", "42"}, {"seq", Typed + 1}});
+        QVERIFY(waitUntil([&] {
+            return std::any_of(fx.a.received.cbegin(), fx.a.received.cend(), [](const QJsonObject &m) {
+                return m.value("type") == "field" && m.value("seen").toInteger() == Typed + 1
+                       && m.value("text") == "42";
+            });
+        }, 20000));
+        QVERIFY(fx.settled("textBox27", "42"));
+        QVERIFY(!Pages::has(fx.a, "notice", "text", PageActions::tooManyNotice()));
+        const auto echoes = std::count_if(fx.a.received.cbegin(), fx.a.received.cend(),
+                                          [](const QJsonObject &m) { return m.value("type") == "field"; });
+        QVERIFY2(echoes < Typed / 2, qPrintable(QString::number(echoes)));
+    }
+
     void portFromTheList()
     {
         Pages fx;
