@@ -119,6 +119,8 @@ struct RawPage {
     int fd = -1;
     QByteArray out; // not yet taken by the kernel
     QByteArray in;  // the start of a frame not yet whole
+    QByteArray message; // the fragments of a text message so far
+    bool text = false;
 };
 
 // One masked frame, as a browser sends it.
@@ -168,8 +170,9 @@ bool openPage(RawPage &page, const char *from, quint16 port, int receiveBuffer =
     if (!head.startsWith("HTTP/1.1 101"))
         return false;
     const QByteArray hello = json({{"type", "hello"}, {"code", QString::fromLatin1(Code)}});
+    if (::write(page.fd, hello.constData(), size_t(hello.size())) != hello.size())
+        return false;
     ::fcntl(page.fd, F_SETFL, O_NONBLOCK);
-    page.out = hello;
     return true;
 }
 
@@ -192,7 +195,7 @@ bool pump(RawPage &page, QList<QByteArray> *texts)
             break;
         page.in.append(buffer, n);
     }
-    // The server's frames are unmasked and, for us, never fragmented.
+    // The server's frames are unmasked; a long message comes in fragments.
     for (;;) {
         const QByteArray &b = page.in;
         if (b.size() < 2)
@@ -214,8 +217,19 @@ bool pump(RawPage &page, QList<QByteArray> *texts)
         }
         if (quint64(b.size()) < head + length)
             break;
-        if ((quint8(b[0]) & 0x0f) == 1)
-            texts->append(b.mid(head, qsizetype(length)));
+        const int opcode = quint8(b[0]) & 0x0f;
+        const bool last = quint8(b[0]) & 0x80;
+        if (opcode < 8) { // not a ping, pong or close
+            if (opcode != 0) {
+                page.message.clear();
+                page.text = opcode == 1;
+            }
+            page.message += b.mid(head, qsizetype(length));
+            if (last && page.text)
+                texts->append(page.message);
+            if (last)
+                page.message.clear();
+        }
         page.in.remove(0, head + qsizetype(length));
     }
     return true;
@@ -296,8 +310,6 @@ void unreadPage(quint16 port)
         std::fprintf(stderr, "the silent page was not let in\n");
         return;
     }
-    QList<QByteArray> ignored;
-    pump(silent, &ignored); // its hello only: it never reads after this
     struct Busy {
         RawPage page;
         QElapsedTimer lastFile; // its last file taken, or refused
@@ -312,6 +324,7 @@ void unreadPage(quint16 port)
     QElapsedTimer clock;
     clock.start();
     int turn = 0, lists = 0;
+    QByteArray list; // the one announced
     qint64 seq = 0;
     enum { Idle, Announced, Sent } file = Idle;
     for (;;) {
@@ -340,7 +353,7 @@ void unreadPage(quint16 port)
                 const QJsonObject m = QJsonDocument::fromJson(t).object();
                 const QString type = m.value("type").toString();
                 if (type == QLatin1String("importReady") && file == Announced && i == turn) {
-                    b.page.out += frame(char(0x82), objectList(PageActions::MaxImportBytes, ++lists));
+                    b.page.out += frame(char(0x82), list);
                     file = Sent;
                 } else if (type == QLatin1String("report")) {
                     // A file refused (too soon, another on its way): the page's keys are held
@@ -358,8 +371,9 @@ void unreadPage(quint16 port)
         }
         Busy &next = busy[turn];
         if (file == Idle && next.alive
-            && (!next.lastFile.isValid() || next.lastFile.elapsed() > PageActions::ImportIntervalMs + 500)) {
-            next.page.out += json({{"type", "import"}, {"size", PageActions::MaxImportBytes - 64}});
+            && (!next.lastFile.isValid() || next.lastFile.elapsed() > hp::PageActions::ImportIntervalMs + 500)) {
+            list = objectList(hp::PageActions::MaxImportBytes, ++lists);
+            next.page.out += json({{"type", "import"}, {"size", list.size()}});
             next.lastFile.start();
             file = Announced;
         }
@@ -403,6 +417,18 @@ struct Figures {
     double heldUntil = 0; // s: the last sample with a connection held
     int stillHeld = 0;
     bool pageServed = false;
+    // The guard's counts during the attack.
+    int refused = 0;
+    int evicted = 0;
+    int timedOut = 0;
+    // Pages with the code: the most unsent to one of them (sampled), the silent page's
+    // admission and drop (s; -1: never), the lists taken by its drop and in all.
+    qint64 mostUnsent = 0;
+    double silentIn = -1;
+    double silentOut = -1;
+    int listsBeforeDrop = 0;
+    int lists = 0;
+    QByteArray attackerSaid; // its standard output
 };
 
 // The real page, from the address a browser on this machine uses, during the attack.
@@ -424,10 +450,22 @@ bool pageLoads(quint16 port)
     return got.startsWith("HTTP/1.1 200") && got.contains("</html>");
 }
 
-Figures underAttack(hp::WebHandpad &web, const QString &name, int seconds)
+bool silentPageIn(const hp::WebHandpad &web)
+{
+    const QHostAddress silent(QString::fromLatin1(SilentPage));
+    const auto pages = web.pages();
+    return std::any_of(pages.cbegin(), pages.cend(), [&](const hp::PageService::ConnectedPage &p) {
+        return p.address.isEqual(silent, QHostAddress::TolerantConversion);
+    });
+}
+
+Figures underAttack(hp::HeadlessHandpad &service, const QString &name, int seconds)
 {
     Figures f;
+    hp::WebHandpad &web = service.web();
     const hp::ConnectionGuard &guard = *web.guard();
+    const int refused = guard.refusedCount(), evicted = guard.evictedCount(), timedOut = guard.timedOutCount();
+    const quint64 version = service.handpad().userObjectsVersion();
     resetPeak();
     const qint64 before = residentBytes();
     QProcess attacker;
@@ -443,17 +481,46 @@ Figures underAttack(hp::WebHandpad &web, const QString &name, int seconds)
         f.gain = std::max({f.gain, residentBytes() - before, residentBytes("VmHWM") - before});
         f.mostConnections = std::max(f.mostConnections, guard.connectionCount());
         f.mostBuffered = std::max(f.mostBuffered, guard.bufferedBytes());
+        f.mostUnsent = std::max(f.mostUnsent, web.mostUnsent());
+        const double now = double(t.elapsed()) / 1000;
         if (guard.connectionCount() > 0)
-            f.heldUntil = double(t.elapsed()) / 1000;
+            f.heldUntil = now;
+        const bool silent = silentPageIn(web);
+        if (silent && f.silentIn < 0)
+            f.silentIn = now;
+        if (!silent && f.silentIn >= 0 && f.silentOut < 0) {
+            f.silentOut = now;
+            f.listsBeforeDrop = int(service.handpad().userObjectsVersion() - version);
+        }
         if (!asked && t.elapsed() > 1000) {
             asked = true;
             f.pageServed = pageLoads(web.address().port);
         }
     }
     f.stillHeld = guard.connectionCount();
+    f.lists = int(service.handpad().userObjectsVersion() - version);
+    f.refused = guard.refusedCount() - refused;
+    f.evicted = guard.evictedCount() - evicted;
+    f.timedOut = guard.timedOutCount() - timedOut;
     attacker.kill();
     attacker.waitForFinished();
+    f.attackerSaid = attacker.readAllStandardOutput();
+    const QByteArray errors = attacker.readAllStandardError();
+    if (!errors.isEmpty())
+        std::fprintf(stderr, "%s: the attacker: %s", qPrintable(name), errors.constData());
+    // Its connections gone before the next attack starts.
+    QElapsedTimer settle;
+    settle.start();
+    while (guard.connectionCount() > 0 && settle.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return f;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
 }
 
 } // namespace
@@ -476,12 +543,19 @@ int main(int argc, char *argv[])
         return attack(parser.value(attackOption), quint16(parser.value(portOption).toUInt()));
 
     hp::bench::printMachine();
-    hp::WebHandpad web(QStringLiteral("482913"));
+    // Handpad as the service runs it: the page with the core behind it, so that pages with the
+    // code can type and send files. No port, no settings.
+    hp::Options options;
+    options.serve = QStringLiteral("127.0.0.1:%1").arg(freePort());
+    options.serveCode = QString::fromLatin1(Code);
+    hp::HeadlessHandpad service(options, nullptr);
+    service.log = nullptr;
     QString error;
-    if (!web.start({QHostAddress(QHostAddress::LocalHost), 0, {}}, &error)) {
+    if (!service.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    hp::WebHandpad &web = service.web();
     // The page served once, so that what is built for it at first is not counted.
     pageLoads(web.address().port);
     const int seconds = parser.value(secondsOption).toInt();
@@ -492,24 +566,87 @@ int main(int argc, char *argv[])
         {"flood", "40,000 pipelined GETs (1.5 MB), answers never read"},
         {"header", "one endless header line (64 MB offered)"},
         {"idle", "1,050 idle connections from 127.0.0.2 and .3"},
+        {"crowd", "200 idle connections from 127.0.1.1 to .20, 10 each"},
+        {"asking", "64 keep-alive connections from 127.0.1.1 to .8 asking for a missing page every 5 s"},
+        {"unread", "a page with the code that never reads, two others typing 100 messages a second "
+                   "each and sending 1 MB lists in turn"},
     };
-    std::printf("time limit per request %d ms, bounds: %d connections, %d waiting per address, "
-                "%lld B read ahead, %lld B unsent\n",
+    std::printf("time limit per request %d ms, bounds: %d connections (%d admitted, %d waiting), "
+                "%d waiting per address, %lld B read ahead, %lld B unsent beyond the largest message\n",
                 hp::ConnectionGuard::RequestTimeoutMs, hp::ConnectionGuard::MaxConnections,
+                hp::ConnectionGuard::MaxAdmitted, hp::ConnectionGuard::MaxWaiting,
                 hp::ConnectionGuard::MaxWaitingPerAddress, hp::ConnectionGuard::MaxHeadBytes,
                 hp::ConnectionGuard::MaxUnsentBytes);
     for (const auto &a : attacks) {
-        const Figures f = underAttack(web, QString::fromLatin1(a.name), seconds);
+        const QString name = QString::fromLatin1(a.name);
+        const Figures f = underAttack(service, name, seconds);
         const QString dropped = f.stillHeld ? QStringLiteral("%1 still held after %2 s").arg(f.stillHeld).arg(seconds)
                                             : QStringLiteral("all dropped by %1 s").arg(f.heldUntil + 0.02, 0, 'f', 2);
         std::printf("%s: %s: resident set +%.1f MB at most; connections held at most %d (%s); "
-                    "buffered at most %.1f KB; page served during it: %s\n",
+                    "buffered at most %.1f KB; page served during it: %s",
                     a.name, a.what, double(f.gain) / (1 << 20), f.mostConnections,
                     qPrintable(dropped), double(f.mostBuffered) / 1024, f.pageServed ? "yes" : "NO");
-        std::printf("target: %s: resident memory gained under %d MB, the page still served: "
-                    "+%.1f MB, %s, %s\n",
-                    a.name, MaxGainMB, double(f.gain) / (1 << 20), f.pageServed ? "served" : "NOT served",
-                    f.gain < qint64(MaxGainMB) << 20 && f.pageServed ? "met" : "NOT MET");
+        const double gainMB = double(f.gain) / (1 << 20);
+        bool met = f.pageServed;
+        QString bound = QStringLiteral("resident memory gained under %1 MB, the page still served").arg(MaxGainMB);
+        QString figures = QStringLiteral("+%1 MB, %2").arg(gainMB, 0, 'f', 1)
+                                  .arg(f.pageServed ? QStringLiteral("served") : QStringLiteral("NOT served"));
+        if (name == QLatin1String("crowd")) {
+            std::printf("; evicted %d, refused at once %d, timed out %d", f.evicted, f.refused, f.timedOut);
+            bound += QStringLiteral(", at most %1 held").arg(hp::ConnectionGuard::MaxWaiting);
+            figures += QStringLiteral(", %1 held").arg(f.mostConnections);
+            met = met && f.mostConnections <= hp::ConnectionGuard::MaxWaiting;
+        } else if (name == QLatin1String("asking")) {
+            // The attacker's lines: "lived MS answers N", one a connection as it closed.
+            qint64 longest = 0;
+            int closed = 0, mostAnswers = 0, pastHalf = 0;
+            for (const QByteArray &line : f.attackerSaid.split('\n')) {
+                const QList<QByteArray> w = line.split(' ');
+                if (w.size() != 4 || w[0] != "lived")
+                    continue;
+                ++closed;
+                longest = std::max(longest, w[1].toLongLong());
+                mostAnswers = std::max(mostAnswers, w[3].toInt());
+                pastHalf += w[1].toLongLong() > hp::ConnectionGuard::RequestTimeoutMs / 2;
+            }
+            std::printf("; %d closed, %d of them after asking again at 5 s; longest lived %.2f s, "
+                        "answered up to %d times; evicted %d, refused at once %d, timed out %d",
+                        closed, pastHalf, double(longest) / 1000, mostAnswers, f.evicted, f.refused,
+                        f.timedOut);
+            const qint64 limit = hp::ConnectionGuard::RequestTimeoutMs + 1000;
+            bound += QStringLiteral(", none lives past %1 s").arg(double(limit) / 1000, 0, 'f', 0);
+            figures += QStringLiteral(", longest %1 s").arg(double(longest) / 1000, 0, 'f', 2);
+            met = met && longest < limit && f.stillHeld == 0 && f.mostConnections <= hp::ConnectionGuard::MaxWaiting;
+        } else if (name == QLatin1String("unread")) {
+            // What a list's message takes, as the pages are sent it.
+            const QJsonArray lines = QJsonArray::fromStringList(service.handpad().userObjects());
+            const qint64 list = QJsonDocument(QJsonObject{{"lines", lines}}).toJson(QJsonDocument::Compact).size() + 100;
+            const qint64 limit = hp::ConnectionGuard::unsentBound(list);
+            if (f.silentOut >= 0)
+                std::printf("; the silent page dropped %.2f s after its admission, %d lists taken by "
+                            "then", f.silentOut - f.silentIn, f.listsBeforeDrop);
+            else
+                std::printf("; the silent page %s", f.silentIn < 0 ? "NEVER ADMITTED" : "NOT DROPPED");
+            std::printf("; %d lists taken in all; most unsent to one page %.0f KB (sampled every 20 ms; "
+                        "its bound with a list's message of %.0f KB: %.0f KB)",
+                        f.lists, double(f.mostUnsent) / 1024, double(list) / 1024, double(limit) / 1024);
+            bound = QStringLiteral("resident memory gained under %1 MB, the page still served, the "
+                                   "silent page dropped, at most its bound unsent").arg(MaxAdmittedGainMB);
+            figures += QStringLiteral(", %1, %2 KB").arg(f.silentOut >= 0 ? QStringLiteral("dropped")
+                                                                          : QStringLiteral("NOT dropped"))
+                               .arg(double(f.mostUnsent) / 1024, 0, 'f', 0);
+            met = f.pageServed && f.silentOut >= 0 && f.mostUnsent <= limit;
+            met = met && f.gain < qint64(MaxAdmittedGainMB) << 20;
+        }
+        std::printf("\n");
+        if (name == QLatin1String("unread"))
+            for (const QByteArray &line : f.attackerSaid.trimmed().split('\n'))
+                if (!line.isEmpty())
+                    std::printf("  the attacker at %s\n", line.constData());
+        if (name != QLatin1String("unread"))
+            met = met && f.gain < qint64(MaxGainMB) << 20;
+        std::printf("target: %s: %s: %s, %s\n", a.name, qPrintable(bound), qPrintable(figures),
+                    met ? "met" : "NOT MET");
     }
     return 0;
 }

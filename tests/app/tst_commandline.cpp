@@ -280,7 +280,7 @@ private slots:
             QVERIFY(p.waitForFinished(20000));
             QCOMPARE(p.exitCode(), 2);
             const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-            QVERIFY2(err.contains(QStringLiteral("can be read by other users")), qPrintable(err));
+            QVERIFY2(err.contains(QStringLiteral("open to other users")), qPrintable(err));
             QVERIFY(!err.contains(code));
         }
         QVERIFY(writeCodeFile(path, code.toLatin1() + '\n', 0600));
