@@ -4,6 +4,7 @@
 #include "options/settings.h"
 #include "app/webwiring.h"
 #include "support/formfixture.h"
+#include "web/connectionguard.h"
 #include "web/webhandpad.h"
 #include "webclient.h"
 #include "webfixture.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <list>
 
 using namespace hp;
 using namespace testframes;
@@ -245,6 +248,37 @@ private slots:
         // And the next key, a second on, is pressed.
         page.key("btnDown");
         QVERIFY(waitUntil([&] { return handled.size() == after + 1; }, 5000));
+    }
+
+    // Admitted pages have places of their own: past them a right code or token is told to come
+    // back later (its token kept), and gets in once a place is free.
+    void admittedPagesFull()
+    {
+        WebHandpad web(Code);
+        QString error;
+        QVERIFY2(web.start({QHostAddress(QHostAddress::LocalHost), 0}, &error), qPrintable(error));
+        const quint16 port = web.address().port;
+        std::list<WebClient> pages(ConnectionGuard::MaxAdmitted);
+        QString token;
+        for (WebClient &p : pages) {
+            token = p.admit(port, Code);
+            QVERIFY(!token.isEmpty());
+        }
+        QCOMPARE(web.pageCount(), ConnectionGuard::MaxAdmitted);
+        WebClient late;
+        QVERIFY(late.open(port));
+        late.sendJson({{"type", "hello"}, {"token", token}});
+        QCOMPARE(late.next("refused").value("reason").toString(), QString("full"));
+        QVERIFY(waitUntil([&] { return late.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QCOMPARE(web.pageCount(), ConnectionGuard::MaxAdmitted);
+        pages.front().socket.close();
+        QVERIFY(waitUntil([&] { return web.pageCount() == ConnectionGuard::MaxAdmitted - 1; }, 5000));
+        QVERIFY(waitUntil([&] { return web.guard()->admittedCount() == ConnectionGuard::MaxAdmitted - 1; }, 5000));
+        WebClient again;
+        QVERIFY(again.open(port));
+        again.sendJson({{"type", "hello"}, {"token", token}});
+        QVERIFY(!again.next("welcome").isEmpty());
+        QCOMPARE(web.pageCount(), ConnectionGuard::MaxAdmitted);
     }
 
     // A menu frame on the line reaches every admitted page at once, with its highlighted
