@@ -42,7 +42,7 @@ namespace {
 // addresses, each 8 KB read ahead and 256 KB unsent.
 constexpr int MaxGainMB = 8;
 // Pages with the code may cost more: a list of a megabyte as the file read, as the core's list
-// and as a message to each page (the in-process check allows as much).
+// and as a message to each page (as much as the in-process check allows).
 constexpr int MaxAdmittedGainMB = 32;
 
 const QByteArray Code = "482913";
@@ -70,7 +70,7 @@ void resetPeak()
 }
 
 // A plain blocking socket to 127.0.0.1:port from the loopback address from; -1 on failure.
-// receiveBuffer: a client that never reads keeps little, so what is sent to it waits at Handpad.
+// receiveBuffer: a client that never reads then takes little; the rest waits at the server.
 int connectFrom(const char *from, quint16 port, int receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -251,41 +251,56 @@ double since(const QElapsedTimer &clock)
     return double(clock.elapsed()) / 1000;
 }
 
-// Keep-alive connections that ask for a missing page every 5 s and read the answers; one line
-// per connection as it goes: how long it lived and how many answers it had.
-void askAgainAndAgain(quint16 port)
+// A connection the attacker holds, and what came on it.
+struct Held {
+    int fd = -1;
+    QElapsedTimer since; // made
+    int answers = 0;
+    QByteArray tail; // the end of what came, for an answer cut in two
+};
+
+// Connections from every address in turn, each of them `each` times. Those past the server's
+// backlog wait for the kernel's retries: says when the last was made, for what is held late.
+std::vector<Held> connectInTurn(const QStringList &addresses, int each, quint16 port)
 {
-    constexpr int Addresses = 8, Each = 8;
-    struct Asker {
-        int fd = -1;
-        QElapsedTimer since;
-        int answers = 0;
-        QByteArray tail;
-    };
-    std::vector<Asker> crowd(Addresses * Each);
-    for (int i = 0; i < Each; ++i)
-        for (int a = 0; a < Addresses; ++a) {
-            Asker &c = crowd[size_t(i * Addresses + a)];
-            c.fd = connectFrom(qPrintable(QStringLiteral("127.0.1.%1").arg(a + 1)), port);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<Held> held;
+    for (int i = 0; i < each; ++i)
+        for (const QString &from : addresses) {
+            Held c;
+            c.fd = connectFrom(qPrintable(from), port);
             c.since.start();
             if (c.fd >= 0)
                 ::fcntl(c.fd, F_SETFL, O_NONBLOCK);
+            held.push_back(c);
         }
-    const QByteArray ask = "GET /missing HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
+    std::printf("connected %lld by %.2f\n",
+                qint64(std::count_if(held.begin(), held.end(), [](const Held &c) { return c.fd >= 0; })),
+                double(clock.elapsed()) / 1000);
+    std::fflush(stdout);
+    return held;
+}
+
+// Holds the connections until killed, asking on each every 5 s when ask is given and reading
+// the answers; one line per connection as it closes: how long it lived, how many answers it had.
+void hold(std::vector<Held> &held, const QByteArray &ask = {})
+{
+    static const QByteArray Answer = "HTTP/1.1 404";
     QElapsedTimer sinceAsked;
     for (;;) {
-        const bool askNow = !sinceAsked.isValid() || sinceAsked.elapsed() >= 5000;
+        const bool askNow = !ask.isEmpty() && (!sinceAsked.isValid() || sinceAsked.elapsed() >= 5000);
         if (askNow)
             sinceAsked.start();
-        for (Asker &c : crowd) {
+        for (Held &c : held) {
             if (c.fd < 0)
                 continue;
             char buffer[4096];
             ssize_t n;
             while ((n = ::read(c.fd, buffer, sizeof buffer)) > 0) {
                 c.tail += QByteArray(buffer, n);
-                c.answers += int(c.tail.count("HTTP/1.1 404"));
-                c.tail = c.tail.right(16);
+                c.answers += int(c.tail.count(Answer));
+                c.tail = c.tail.right(Answer.size() - 1);
             }
             if (n == 0 || (n < 0 && errno != EAGAIN)) {
                 std::printf("lived %lld answers %d\n", c.since.elapsed(), c.answers);
@@ -300,11 +315,14 @@ void askAgainAndAgain(quint16 port)
     }
 }
 
-// A page admitted with the code that never reads, and two busy pages that do: they type a
-// hundred field messages a second each and send a megabyte list in turn, as often as a page
-// may (one file a page every 10 s).
+// A page admitted with the code that never reads, and busy pages that do: they type up to a
+// hundred field messages a second each and send a megabyte list in turn, each as often as a
+// page may (one file every 10 s). On loopback the kernel takes some 2 MB of what goes to the
+// silent page before Handpad holds any: three pages in turn bring the third list within the
+// first second.
 void unreadPage(quint16 port)
 {
+    constexpr int Pages = 3;
     RawPage silent;
     if (!openPage(silent, SilentPage, port, 4096)) {
         std::fprintf(stderr, "the silent page was not let in\n");
@@ -315,7 +333,7 @@ void unreadPage(quint16 port)
         QElapsedTimer lastFile; // its last file taken, or refused
         bool alive = true;
     };
-    Busy busy[2];
+    Busy busy[Pages];
     for (Busy &b : busy)
         if (!openPage(b.page, BusyPages, port)) {
             std::fprintf(stderr, "a busy page was not let in\n");
@@ -327,8 +345,13 @@ void unreadPage(quint16 port)
     QByteArray list; // the one announced
     qint64 seq = 0;
     enum { Idle, Announced, Sent } file = Idle;
+    const auto done = [&] {
+        busy[turn].lastFile.start();
+        file = Idle;
+        turn = (turn + 1) % Pages;
+    };
     for (;;) {
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < Pages; ++i) {
             Busy &b = busy[i];
             if (!b.alive)
                 continue;
@@ -345,8 +368,7 @@ void unreadPage(quint16 port)
                 if (t.size() > 65536) {
                     if (file == Sent && t.contains("\"type\":\"objects\"")) {
                         std::printf("%.2f list %d taken\n", since(clock), lists);
-                        file = Idle;
-                        turn = 1 - turn;
+                        done();
                     }
                     continue;
                 }
@@ -361,20 +383,17 @@ void unreadPage(quint16 port)
                     b.page.out += json({{"type", "ack"}, {"id", m.value("id")}});
                     std::printf("%.2f report to busy page %d: %s\n", since(clock), i,
                                 qPrintable(m.value("lines").toVariant().toStringList().join(' ')));
-                    if (file == Announced && i == turn) {
-                        b.lastFile.start();
-                        file = Idle;
-                        turn = 1 - turn;
-                    }
+                    if (file == Announced && i == turn)
+                        done();
                 }
             }
         }
-        Busy &next = busy[turn];
+        // The interval counts from the end of the page's last file.
+        const Busy &next = busy[turn];
         if (file == Idle && next.alive
-            && (!next.lastFile.isValid() || next.lastFile.elapsed() > hp::PageActions::ImportIntervalMs + 500)) {
+            && (!next.lastFile.isValid() || next.lastFile.elapsed() > hp::PageActions::ImportIntervalMs + 200)) {
             list = objectList(hp::PageActions::MaxImportBytes, ++lists);
-            next.page.out += json({{"type", "import"}, {"size", list.size()}});
-            next.lastFile.start();
+            busy[turn].page.out += json({{"type", "import"}, {"size", list.size()}});
             file = Announced;
         }
         std::fflush(stdout);
@@ -393,16 +412,20 @@ int attack(const QString &name, quint16 port)
         head += QByteArray(64 << 20, 'a');
         writeFor(connectFrom("127.0.0.2", port), head, 60000);
     } else if (name == QLatin1String("idle")) {
-        std::vector<int> held;
-        for (int i = 0; i < 1050; ++i)
-            held.push_back(connectFrom(i % 2 ? "127.0.0.2" : "127.0.0.3", port));
+        std::vector<Held> held = connectInTurn({QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.2")}, 525, port);
+        hold(held);
     } else if (name == QLatin1String("crowd")) {
-        std::vector<int> held;
-        for (int i = 0; i < 10; ++i)
-            for (int a = 1; a <= 20; ++a)
-                held.push_back(connectFrom(qPrintable(QStringLiteral("127.0.1.%1").arg(a)), port));
+        QStringList crowd;
+        for (int a = 1; a <= 20; ++a)
+            crowd << QStringLiteral("127.0.1.%1").arg(a);
+        std::vector<Held> held = connectInTurn(crowd, 10, port);
+        hold(held);
     } else if (name == QLatin1String("asking")) {
-        askAgainAndAgain(port);
+        QStringList crowd;
+        for (int a = 1; a <= 8; ++a)
+            crowd << QStringLiteral("127.0.1.%1").arg(a);
+        std::vector<Held> held = connectInTurn(crowd, 8, port);
+        hold(held, "GET /missing HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
     } else if (name == QLatin1String("unread")) {
         unreadPage(port);
     }
@@ -568,7 +591,7 @@ int main(int argc, char *argv[])
         {"idle", "1,050 idle connections from 127.0.0.2 and .3"},
         {"crowd", "200 idle connections from 127.0.1.1 to .20, 10 each"},
         {"asking", "64 keep-alive connections from 127.0.1.1 to .8 asking for a missing page every 5 s"},
-        {"unread", "a page with the code that never reads, two others typing 100 messages a second "
+        {"unread", "a page with the code that never reads, three others typing 100 messages a second "
                    "each and sending 1 MB lists in turn"},
     };
     std::printf("time limit per request %d ms, bounds: %d connections (%d admitted, %d waiting), "
@@ -591,32 +614,43 @@ int main(int argc, char *argv[])
         QString bound = QStringLiteral("resident memory gained under %1 MB, the page still served").arg(MaxGainMB);
         QString figures = QStringLiteral("+%1 MB, %2").arg(gainMB, 0, 'f', 1)
                                   .arg(f.pageServed ? QStringLiteral("served") : QStringLiteral("NOT served"));
-        if (name == QLatin1String("crowd")) {
-            std::printf("; evicted %d, refused at once %d, timed out %d", f.evicted, f.refused, f.timedOut);
-            bound += QStringLiteral(", at most %1 held").arg(hp::ConnectionGuard::MaxWaiting);
-            figures += QStringLiteral(", %1 held").arg(f.mostConnections);
-            met = met && f.mostConnections <= hp::ConnectionGuard::MaxWaiting;
-        } else if (name == QLatin1String("asking")) {
-            // The attacker's lines: "lived MS answers N", one a connection as it closed.
+        if (name == QLatin1String("idle") || name == QLatin1String("crowd") || name == QLatin1String("asking")) {
+            // The attacker's lines: "connected N by S" once its connections are made, then
+            // "lived MS answers N" for each as it closed.
+            QByteArray made = "?", madeBy;
             qint64 longest = 0;
             int closed = 0, mostAnswers = 0, pastHalf = 0;
             for (const QByteArray &line : f.attackerSaid.split('\n')) {
                 const QList<QByteArray> w = line.split(' ');
-                if (w.size() != 4 || w[0] != "lived")
-                    continue;
-                ++closed;
-                longest = std::max(longest, w[1].toLongLong());
-                mostAnswers = std::max(mostAnswers, w[3].toInt());
-                pastHalf += w[1].toLongLong() > hp::ConnectionGuard::RequestTimeoutMs / 2;
+                if (w.size() == 4 && w[0] == "connected") {
+                    made = w[1];
+                    madeBy = w[3];
+                } else if (w.size() == 4 && w[0] == "lived") {
+                    ++closed;
+                    longest = std::max(longest, w[1].toLongLong());
+                    mostAnswers = std::max(mostAnswers, w[3].toInt());
+                    pastHalf += w[1].toLongLong() > hp::ConnectionGuard::RequestTimeoutMs / 2;
+                }
             }
-            std::printf("; %d closed, %d of them after asking again at 5 s; longest lived %.2f s, "
-                        "answered up to %d times; evicted %d, refused at once %d, timed out %d",
-                        closed, pastHalf, double(longest) / 1000, mostAnswers, f.evicted, f.refused,
-                        f.timedOut);
-            const qint64 limit = hp::ConnectionGuard::RequestTimeoutMs + 1000;
-            bound += QStringLiteral(", none lives past %1 s").arg(double(limit) / 1000, 0, 'f', 0);
-            figures += QStringLiteral(", longest %1 s").arg(double(longest) / 1000, 0, 'f', 2);
-            met = met && longest < limit && f.stillHeld == 0 && f.mostConnections <= hp::ConnectionGuard::MaxWaiting;
+            if (madeBy.isEmpty())
+                std::printf("; the attacker still connecting at %d s", seconds);
+            else
+                std::printf("; the attacker's %s connections all made by %s s", made.constData(), madeBy.constData());
+            std::printf("; %d closed meanwhile, the longest lived %.2f s", closed, double(longest) / 1000);
+            if (name == QLatin1String("asking"))
+                std::printf(", %d of them after asking again at 5 s, answered up to %d times", pastHalf, mostAnswers);
+            std::printf("; evicted %d, refused at once %d, timed out %d", f.evicted, f.refused, f.timedOut);
+            if (name != QLatin1String("idle")) {
+                // One still held at the end is too old when all were made longer ago than that.
+                const qint64 limit = hp::ConnectionGuard::RequestTimeoutMs + 1000;
+                const bool tooOld = longest >= limit
+                        || (f.stillHeld > 0 && (madeBy.isEmpty() || (seconds - madeBy.toDouble()) * 1000 >= limit));
+                bound += QStringLiteral(", at most %1 held, none living past %2 s")
+                                 .arg(hp::ConnectionGuard::MaxWaiting).arg(limit / 1000);
+                figures += QStringLiteral(", %1 held, the longest %2 s").arg(f.mostConnections)
+                                   .arg(double(longest) / 1000, 0, 'f', 2);
+                met = met && f.mostConnections <= hp::ConnectionGuard::MaxWaiting && !tooOld;
+            }
         } else if (name == QLatin1String("unread")) {
             // What a list's message takes, as the pages are sent it.
             const QJsonArray lines = QJsonArray::fromStringList(service.handpad().userObjects());

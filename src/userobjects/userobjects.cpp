@@ -40,29 +40,31 @@ constexpr ByteOrderMark ByteOrderMarks[] = {
 
 const QString Separator = QStringLiteral("   ");
 
-QStringList splitLines(const QString &text)
+// Views into text: a megabyte of lines is read without a copy of each.
+QList<QStringView> splitLines(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     const qsizetype n = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start));
+        lines.append(text.sliced(start, i - start));
         if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     // A final line break ends the last line; it does not open an empty one.
     if (start < n)
-        lines.append(text.mid(start));
+        lines.append(text.sliced(start));
     return lines;
 }
 
-QString fitted(const QString &field, qsizetype width)
+QString fitted(QStringView field, qsizetype width)
 {
-    return field.size() > width ? field.left(width) : field.leftJustified(width, u' ');
+    return field.size() > width ? field.left(width).toString()
+                                : field.toString().leftJustified(width, u' ');
 }
 
 } // namespace
@@ -84,7 +86,7 @@ QString decodeUserObjectText(const QByteArray &bytes)
 UserObjectRead readUserObjects(const QString &text)
 {
     UserObjectRead result;
-    for (const QString &line : splitLines(text)) {
+    for (const QStringView line : splitLines(text)) {
         if (line.count(u',') != 3) {
             result.messages.append(userObjectFormatMessage());
             continue;
@@ -101,19 +103,26 @@ UserObjectRead readUserObjects(const QString &text)
             continue;
         }
         // Ends at length - 1 - (c3 - c2) at most, so it stays inside the line.
-        const QString ra = line.mid(c2 + 1, decLength - 1);
-        const QString dec = line.mid(c3 + 1);
-        const QString name = line.left(c1);
-        const QString description = line.mid(c1 + 1, c2 - c1 - 1);
+        const QStringView ra = line.mid(c2 + 1, decLength - 1);
+        const QStringView dec = line.mid(c3 + 1);
+        const QStringView name = line.left(c1);
+        const QStringView description = line.mid(c1 + 1, c2 - c1 - 1);
 
         if (name.size() > ObjectNameWidth)
             result.messages.append(userObjectNameTooLongMessage());
         if (description.size() > ObjectDescriptionWidth)
             result.messages.append(userObjectDescriptionTooLongMessage());
 
-        result.lines.append(fitted(name, ObjectNameWidth) + Separator
-                            + fitted(description, ObjectDescriptionWidth) + Separator + ra
-                            + Separator + dec);
+        QString object = fitted(name, ObjectNameWidth);
+        object.reserve(object.size() + ObjectDescriptionWidth + 3 * Separator.size() + ra.size()
+                       + dec.size());
+        object += Separator;
+        object += fitted(description, ObjectDescriptionWidth);
+        object += Separator;
+        object += ra;
+        object += Separator;
+        object += dec;
+        result.lines.append(object);
     }
     return result;
 }

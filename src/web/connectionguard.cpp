@@ -8,7 +8,30 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
 namespace hp {
+
+namespace {
+
+// What waits unsent in the kernel for a client that does not read would stay there after the
+// close, for minutes: a reset discards it with the connection.
+void resetOnClose(QTcpSocket *socket)
+{
+#ifdef Q_OS_UNIX
+    const qintptr fd = socket->socketDescriptor();
+    if (fd < 0)
+        return;
+    const linger now{1, 0};
+    ::setsockopt(int(fd), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+#else
+    Q_UNUSED(socket);
+#endif
+}
+
+} // namespace
 
 ConnectionGuard::ConnectionGuard(int requestTimeoutMs, QObject *parent)
     : QTcpServer(parent), m_requestTimeoutMs(requestTimeoutMs)
@@ -82,6 +105,7 @@ void ConnectionGuard::drop(QTcpSocket *socket)
 {
     // Requests already read stay unanswered (Qt would read on for them from a closed socket).
     disconnect(socket, &QIODevice::readyRead, nullptr, nullptr);
+    resetOnClose(socket);
     socket->abort();
 }
 
@@ -127,6 +151,15 @@ void ConnectionGuard::upgraded(const QHostAddress &peer, quint16 port)
     // (this runs after the WebSocket's own handler), what waits unread is looked at.
     QTcpSocket *socket = c->socket;
     connect(socket, &QIODevice::readyRead, this, [this, socket] { mayAnswer(socket); });
+}
+
+bool ConnectionGuard::cut(const QHostAddress &peer, quint16 port)
+{
+    Connection *c = find(peer, port);
+    if (!c)
+        return false;
+    drop(c->socket);
+    return true;
 }
 
 bool ConnectionGuard::admit(const QHostAddress &peer, quint16 port)

@@ -58,6 +58,9 @@ public:
     void setReadRoom(const QHostAddress &peer, quint16 port, qint64 bytes);
     // False, with the connection dropped, when its client has more than its bound unread.
     bool mayAnswer(QTcpSocket *socket);
+    // The connection at peer:port dropped at once, with what waits for it; false when it is
+    // not (or no longer) there.
+    bool cut(const QHostAddress &peer, quint16 port);
 
     int requestTimeoutMs() const { return m_requestTimeoutMs; }
     int connectionCount() const;

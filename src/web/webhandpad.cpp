@@ -543,7 +543,13 @@ void WebHandpad::cut(Page &page)
     page.cut = true;
     ++m_dropped;
     emit messageDropped(QStringLiteral("a page that does not read"));
-    QMetaObject::invokeMethod(page.socket.get(), &QWebSocket::abort, Qt::QueuedConnection);
+    QWebSocket *socket = page.socket.get();
+    const QHostAddress peer = socket->peerAddress();
+    const quint16 port = socket->peerPort();
+    QMetaObject::invokeMethod(socket, [this, socket, peer, port] {
+        if (!m_guard || !m_guard->cut(peer, port))
+            socket->abort();
+    }, Qt::QueuedConnection);
 }
 
 qint64 WebHandpad::mostUnsent() const

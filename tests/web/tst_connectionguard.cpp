@@ -2,6 +2,7 @@
 #include "support/wait.h"
 #include "web/connectionguard.h"
 
+#include <QFile>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -52,6 +53,23 @@ struct Clients {
         }));
     }
 };
+
+// Whether the kernel still holds the server's end of the connection from clientPort (in any
+// state: a plain close would leave it waiting to send what the client never read).
+bool serverEndHeld(quint16 serverPort, quint16 clientPort)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray local = ':' + QByteArray::number(serverPort, 16).toUpper().rightJustified(4, '0');
+    const QByteArray remote = ':' + QByteArray::number(clientPort, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() > 2 && f[1].endsWith(local) && f[2].endsWith(remote))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -249,6 +267,9 @@ private slots:
         QVERIFY(waited <= ConnectionGuard::MaxUnsentBytes + answer.size());
         QCOMPARE(server->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(g.guard.connectionCount(), 0);
+        // Gone from the kernel too, with what waited in it for the client.
+        if (QFile::exists(QStringLiteral("/proc/net/tcp")))
+            QVERIFY(waitUntil([&] { return !serverEndHeld(g.guard.serverPort(), c.localPort()); }, 2000));
     }
 };
 
