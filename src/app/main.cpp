@@ -2,6 +2,7 @@
 #include "app/myform.h"
 #include "options/settings.h"
 #include "app/webwiring.h"
+#include "web/tokenstore.h"
 #include "web/webhandpad.h"
 
 #include <QApplication>
@@ -35,6 +36,11 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
         return 2;
     }
+    QString notKept;
+    if (!web.keepTokensIn(hp::TokenStore(hp::TokenStore::defaultPath()), &notKept))
+        std::fputs(qPrintable(QStringLiteral("handpad: admitted pages are not kept across restarts: %1\n")
+                                  .arg(notKept)),
+                   stderr);
     hp::attachWebHandpad(window, web, command.options);
     window.show();
     if (!options.trace.isEmpty())

@@ -2,6 +2,8 @@
 #include "headless/terminationsignals.h"
 #include "options/commandline.h"
 #include "options/settings.h"
+#include "web/tokenstore.h"
+#include "web/webhandpad.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +28,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
     hp::HeadlessHandpad service(command.options, &settings);
+    // Phones stay admitted across restarts and reboots, for as long as the code stays.
+    QString notKept;
+    if (!service.web().keepTokensIn(hp::TokenStore(hp::TokenStore::defaultPath()), &notKept))
+        service.log(QStringLiteral("admitted pages are not kept across restarts: %1").arg(notKept));
     hp::TerminationSignals termination;
     QObject::connect(&termination, &hp::TerminationSignals::received, &app, [&](int number) {
         service.log(QStringLiteral("stopping (signal %1)").arg(number));

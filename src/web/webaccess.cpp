@@ -2,6 +2,7 @@
 
 #include "web/addressgroup.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -19,7 +20,53 @@ bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
     return diff == 0;
 }
 
-WebAccess::WebAccess(const QString &code) : m_code(isCode(code) ? code : randomCode()) {}
+namespace {
+
+constexpr qint64 DayMs = 24 * 3600 * 1000;
+
+} // namespace
+
+WebAccess::WebAccess(const QString &code)
+    : m_code(isCode(code) ? code : randomCode()),
+      m_wallClock([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+}
+
+bool WebAccess::keepTokensIn(const TokenStore &store, QString *error)
+{
+    m_store = store;
+    for (const TokenStore::Token &t : m_store.load(m_code))
+        m_tokens.push_back(t);
+    while (m_tokens.size() > std::size_t(MaxTokens))
+        m_tokens.pop_front();
+    dropExpired();
+    QString why;
+    // Written at once: the tokens of another code, and expired ones, go now.
+    const bool saved = m_store.save(m_code, {m_tokens.begin(), m_tokens.end()}, &why);
+    if (!saved && error)
+        *error = why;
+    return saved;
+}
+
+void WebAccess::dropExpired()
+{
+    const qint64 now = m_wallClock();
+    const auto expired = [now](const TokenStore::Token &t) {
+        return now - t.usedMs >= qint64(TokenExpiryDays) * DayMs;
+    };
+    m_tokens.erase(std::remove_if(m_tokens.begin(), m_tokens.end(), expired), m_tokens.end());
+}
+
+void WebAccess::save()
+{
+    m_store.save(m_code, {m_tokens.begin(), m_tokens.end()});
+}
+
+void WebAccess::revokeTokens()
+{
+    m_tokens.clear();
+    save();
+}
 
 QString WebAccess::randomCode()
 {
@@ -100,22 +147,33 @@ WebAccess::Result WebAccess::tryCode(const QString &code, const QHostAddress &cl
                                          reinterpret_cast<quint32 *>(raw.data() + raw.size()));
     const QByteArray token =
         raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    m_tokens.push_back(token);
+    m_tokens.push_back({TokenStore::hashOf(QString::fromLatin1(token)), m_wallClock()});
     if (m_tokens.size() > std::size_t(MaxTokens))
         m_tokens.pop_front();
+    save();
     r.verdict = Verdict::Admitted;
     r.token = QString::fromLatin1(token);
     return r;
 }
 
-bool WebAccess::admits(const QString &token) const
+bool WebAccess::admits(const QString &token)
 {
-    const QByteArray t = token.toUtf8();
-    bool found = false;
-    // Every stored token is compared, so the time says nothing about which one matched.
-    for (const QByteArray &known : m_tokens)
-        found = constantTimeEqual(t, known) || found;
-    return found;
+    dropExpired();
+    const QByteArray t = TokenStore::hashOf(token);
+    TokenStore::Token *found = nullptr;
+    // Every token is compared, so the time says nothing about which one matched.
+    for (TokenStore::Token &known : m_tokens)
+        if (constantTimeEqual(t, known.hash))
+            found = &known;
+    if (!found)
+        return false;
+    // Its age counts from its last use; written at most once a day for each.
+    const qint64 now = m_wallClock();
+    if (now - found->usedMs >= DayMs) {
+        found->usedMs = now;
+        save();
+    }
+    return true;
 }
 
 void WebAccess::renew()
@@ -126,6 +184,7 @@ void WebAccess::renew()
     while (fresh == m_code);
     m_code = fresh;
     m_tokens.clear();
+    save();
 }
 
 } // namespace hp

@@ -5,13 +5,17 @@
 #include <QHostAddress>
 #include <QString>
 
+#include "web/tokenstore.h"
+
 #include <deque>
+#include <functional>
 #include <limits>
 
 namespace hp {
 
 // Who may use the web handpad: an access code, given once, then a random token that the
-// browser keeps. Guessing is slowed twice over: each address, after a few free wrong codes,
+// browser keeps (kept here only as its hash; with a store, across restarts too, until it goes
+// unused for TokenExpiryDays or the code changes). Guessing is slowed twice over: each address, after a few free wrong codes,
 // waits longer after each one (so a guesser slows itself, not the owner on another address),
 // and all addresses together get at most one wrong code a second on average. A code that is
 // not looked at is neither right nor wrong: it cannot tell a guesser anything.
@@ -31,6 +35,7 @@ public:
     static constexpr int MaxAddresses = 4096;    // remembered guessers; the oldest forgotten first
     static constexpr int TokenBytes = 32;
     static constexpr int MaxTokens = 256;        // oldest forgotten first
+    static constexpr int TokenExpiryDays = 30;   // unused for this long, a token stops working
 
     enum class Verdict { Admitted, Wrong, Wait };
     struct Result {
@@ -51,14 +56,22 @@ public:
 
     // from: the client's address; nowMs: any steady clock in milliseconds.
     Result tryCode(const QString &code, const QHostAddress &from, qint64 nowMs);
-    bool admits(const QString &token) const;
+    // True for a token of this code, not expired; its use is noted.
+    bool admits(const QString &token);
     // Wrong codes looked at since the start, from all addresses.
     int wrongTries() const { return m_wrongTotal; }
 
     // A new random code; the old one and every token admitted with it stop working.
     void renew();
     // Every token stops working; the code stays.
-    void revokeTokens() { m_tokens.clear(); }
+    void revokeTokens();
+
+    // Tokens kept in store from now on, those it holds for this code taken back (expired ones
+    // dropped). False, with the reason, when the store cannot be written.
+    bool keepTokensIn(const TokenStore &store, QString *error = nullptr);
+    // The wall clock for a token's age (tests): ms since the epoch.
+    void setWallClock(std::function<qint64()> clock) { m_wallClock = std::move(clock); }
+    int tokenCount() const { return int(m_tokens.size()); }
 
 private:
     struct Guesser {
@@ -69,9 +82,13 @@ private:
 
     static int delayAfter(int wrong);
     void remember(const QHostAddress &from, const Guesser &g);
+    void dropExpired();
+    void save();
 
     QString m_code;
-    std::deque<QByteArray> m_tokens;
+    std::deque<TokenStore::Token> m_tokens;
+    TokenStore m_store;
+    std::function<qint64()> m_wallClock;
     QHash<QHostAddress, Guesser> m_guessers;
     // When the ceiling would be back to a full burst (a virtual clock: each wrong code moves it
     // on by one interval, never from before now).

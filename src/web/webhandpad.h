@@ -96,6 +96,12 @@ public:
     // Keys refused because pages sent more than KeyRateLimit allows.
     qsizetype keysRefused() const { return m_keysRefused; }
 
+    // Admitted browsers kept in store across restarts (the tokens of this code); false, with
+    // the reason, when it cannot be written.
+    bool keepTokensIn(const TokenStore &store, QString *error)
+    {
+        return m_access.keepTokensIn(store, error);
+    }
     // A new access code: the old one and every token admitted with it stop working, and the
     // pages admitted with them are sent back to the code prompt.
     void renewCode() override;

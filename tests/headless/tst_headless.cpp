@@ -121,6 +121,73 @@ private slots:
         QVERIFY2(lines.contains("screen 2 menu") && lines.contains("key Down") && lines.contains("trace stopped"), lines.constData());
     }
 
+    // A phone admitted before a restart (the computer switched off for the day) is admitted
+    // again by its token; once the code has changed, it is sent back to the code prompt.
+    void admittedAcrossRestarts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto writeCode = [&](const QString &code) {
+            QFile f(dir.filePath("code"));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            f.write(code.toLatin1() + "\n");
+            f.close();
+            return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        };
+        const quint16 port = freePort();
+        const auto run = [&](QProcess &service) {
+            QProcessEnvironment env;
+            env.insert("HOME", dir.path());
+            service.setProcessEnvironment(env);
+            program::start(service, QStringLiteral(HEADLESS_BINARY),
+                           {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
+                            dir.filePath("code")});
+            // Serving once it says where.
+            QString log;
+            return service.waitForStarted() && waitUntil([&] {
+                       log += QString::fromUtf8(service.readAllStandardError());
+                       return log.contains("web handpad at");
+                   }, 10000);
+        };
+        const auto stop = [](QProcess &service) {
+            ::kill(pid_t(service.processId()), SIGTERM);
+            return service.waitForFinished(5000) && service.exitCode() == 0;
+        };
+        const auto comesBack = [&](const QString &token) {
+            WebClient page;
+            if (!page.open(port))
+                return QString();
+            page.sendJson({{"type", "hello"}, {"token", token}});
+            return waitUntil([&] { return !page.received.isEmpty(); }, 5000)
+                       ? page.received.first().value("type").toString()
+                       : QString();
+        };
+        QVERIFY(writeCode(Code));
+        QString token;
+        {
+            QProcess first;
+            QVERIFY(run(first));
+            WebClient page;
+            QVERIFY(page.open(port));
+            page.sendJson({{"type", "hello"}, {"code", Code}});
+            token = page.next("welcome").value("token").toString();
+            QVERIFY(!token.isEmpty());
+            QVERIFY(stop(first));
+        }
+        {
+            QProcess next;
+            QVERIFY(run(next));
+            QCOMPARE(comesBack(token), QString("welcome"));
+            QVERIFY(stop(next));
+        }
+        QVERIFY(writeCode(QStringLiteral("1111122222")));
+        QProcess changed;
+        QVERIFY(run(changed));
+        QCOMPARE(comesBack(token), QString("refused"));
+        QVERIFY(stop(changed));
+    }
+
     // The service's command line: the window's options where they apply.
     void commandLine_data()
     {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace hp {
+
+// The browsers admitted to the web handpad, kept across restarts: each token only as its
+// SHA-256 with the time it was last used, and the code they were admitted with only as a keyed
+// hash, in a file its owner alone may read. Tokens of another code are not taken back.
+class TokenStore
+{
+public:
+    struct Token {
+        QByteArray hash;  // SHA-256 of the token
+        qint64 usedMs = 0; // wall clock, ms since the epoch
+    };
+
+    // Nothing is kept where path is empty.
+    explicit TokenStore(const QString &path = {});
+
+    // The program's own place for it (the service's state folder).
+    static QString defaultPath();
+    static QByteArray hashOf(const QString &token);
+
+    QString path() const { return m_path; }
+    // The tokens kept for this code; none when the file is missing, unreadable, of another
+    // code or not ours.
+    std::vector<Token> load(const QString &code) const;
+    // False, with the reason, when the file cannot be written.
+    bool save(const QString &code, const std::vector<Token> &tokens, QString *error = nullptr) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace hp

@@ -1,0 +1,146 @@
+// Admitted browsers kept across restarts: tokens only as hashes, only for the code they were
+// given with, not past their expiry, in a file of the owner's alone.
+#include "web/tokenstore.h"
+#include "web/webaccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hp;
+
+namespace {
+
+const QString Code = QStringLiteral("4829137306");
+constexpr qint64 Day = 24 * 3600 * 1000LL;
+const QHostAddress Home(QStringLiteral("192.168.1.20"));
+
+// A handpad's access as it starts: its code, the store, and a wall clock of the test's own.
+struct Start {
+    WebAccess access;
+    qint64 now;
+    Start(const QString &path, const QString &code, qint64 at) : access(code), now(at)
+    {
+        access.setWallClock([this] { return now; });
+        access.keepTokensIn(TokenStore(path));
+    }
+};
+
+} // namespace
+
+class TestTokenStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acrossRestarts_data()
+    {
+        QTest::addColumn<QString>("codeAfter");
+        QTest::addColumn<qint64>("usedAgain"); // days after its admission; -1: never
+        QTest::addColumn<qint64>("restartAt"); // days after its admission
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("the same code, the next night") << Code << qint64(-1) << qint64(1) << true;
+        QTest::newRow("unused for 29 days") << Code << qint64(-1) << qint64(29) << true;
+        QTest::newRow("unused for 30 days") << Code << qint64(-1) << qint64(30) << false;
+        QTest::newRow("used on day 20, back on day 45") << Code << qint64(20) << qint64(45) << true;
+        QTest::newRow("used on day 20, back on day 51") << Code << qint64(20) << qint64(51) << false;
+        QTest::newRow("another code") << QStringLiteral("1111122222") << qint64(-1) << qint64(1) << false;
+    }
+
+    // A browser admitted before a restart comes back with its token as long as the code is the
+    // same and the token has been used within 30 days.
+    void acrossRestarts()
+    {
+        QFETCH(QString, codeAfter);
+        QFETCH(qint64, usedAgain);
+        QFETCH(qint64, restartAt);
+        QFETCH(bool, admitted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("state/web-tokens.json"));
+        const qint64 t0 = 1'800'000'000'000;
+        QString token;
+        {
+            Start first(path, Code, t0);
+            token = first.access.tryCode(Code, Home, 0).token;
+            QVERIFY(!token.isEmpty());
+            if (usedAgain >= 0) {
+                first.now = t0 + usedAgain * Day;
+                QVERIFY(first.access.admits(token));
+            }
+        }
+        Start again(path, codeAfter, t0 + restartAt * Day);
+        QCOMPARE(again.access.admits(token), admitted);
+        QVERIFY(!again.access.admits(token + QLatin1Char('x')));
+        // Owner only, and no token in the clear.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(token.toLatin1()));
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
+                                                  | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    // Send pages away and New code take the tokens out of the store too.
+    void withdrawnFromTheStore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        const qint64 t0 = 1'800'000'000'000;
+        QString token;
+        {
+            Start first(path, Code, t0);
+            token = first.access.tryCode(Code, Home, 0).token;
+            first.access.revokeTokens();
+        }
+        QVERIFY(!Start(path, Code, t0).access.admits(token));
+        QString renewed;
+        {
+            Start first(path, Code, t0);
+            token = first.access.tryCode(Code, Home, 0).token;
+            first.access.renew();
+            renewed = first.access.code();
+        }
+        QVERIFY(!Start(path, Code, t0).access.admits(token));
+        QVERIFY(!Start(path, renewed, t0).access.admits(token));
+    }
+
+    void unusableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("othersMayWrite");
+        QTest::newRow("not JSON") << QByteArray("tokens: all") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("another's to write") << QByteArray("KEEP") << 1;
+    }
+
+    // A file that is not a store of ours admits nobody, and the handpad starts all the same.
+    void unusableFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, othersMayWrite);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        QString token;
+        {
+            Start first(path, Code, 0);
+            token = first.access.tryCode(Code, Home, 0).token;
+        }
+        QFile file(path);
+        if (content != "KEEP") {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+        }
+        if (othersMayWrite)
+            QVERIFY(file.setPermissions(file.permissions() | QFile::WriteOther));
+        Start again(path, Code, 0);
+        QCOMPARE(again.access.tokenCount(), 0);
+        QVERIFY(!again.access.admits(token));
+        QVERIFY(!again.access.tryCode(Code, Home, 0).token.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTokenStore)
+#include "tst_tokenstore.moc"
