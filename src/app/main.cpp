@@ -29,8 +29,19 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
     hp::MyForm window(&settings);
-    // Gone before the window's handpad: the pages leaving free what they held there.
-    hp::WebHandpad web(command.options.serveCode);
+    // Gone before the window's handpad: the pages leaving free what they held there. Its
+    // generated code is kept until New code, so the phones admitted with it stay admitted; a
+    // code given on the command line is used as given.
+    const bool ownCode = command.options.serveCode.isEmpty();
+    hp::WebHandpad web(ownCode ? settings.webCode() : command.options.serveCode);
+    if (ownCode) {
+        const auto keepCode = [&] {
+            settings.setWebCode(web.code());
+            settings.sync();
+        };
+        keepCode();
+        QObject::connect(&web, &hp::WebHandpad::codeChanged, &web, keepCode);
+    }
     QString refused;
     if (!window.applyLookOptions(options, &refused)) {
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);

@@ -1,5 +1,8 @@
 #include "options/settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -20,6 +23,7 @@ const QString Brightness = QStringLiteral("look/brightness");
 const QString Scale = QStringLiteral("look/scale");
 const QString Serve = QStringLiteral("web/serve");
 const QString ServeAddress = QStringLiteral("web/address");
+const QString WebCode = QStringLiteral("web/code");
 
 constexpr int MaxRecentPorts = 8;
 
@@ -85,6 +89,26 @@ void Settings::write(const QString &key, const QVariant &value)
             return;
     }
     m_store->setValue(key, value);
+}
+
+QString Settings::webCode() const { return read(WebCode).toString(); }
+
+void Settings::setWebCode(const QString &code)
+{
+    // Written over a file of the owner's alone, which keeps its mode when it is rewritten.
+    const QString path = m_store->fileName();
+    constexpr auto OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!QFile::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly, OwnerOnly))
+            warnOnce(QStringLiteral("cannot make %1").arg(path));
+    }
+    if (!QFile::setPermissions(path, OwnerOnly)) {
+        warnOnce(QStringLiteral("cannot make %1 private; the web handpad's code is not kept").arg(path));
+        return;
+    }
+    write(WebCode, code);
 }
 
 bool Settings::sync()

@@ -64,6 +64,11 @@ public:
     QString serveAddress() const; // [HOST:]PORT
     void setServeAddress(const QString &address);
 
+    // The web handpad's generated access code, kept until New code: the store is then made
+    // its owner's alone, before the code is written to it.
+    QString webCode() const;
+    void setWebCode(const QString &code);
+
     // Writes what is pending; false (told once on standard error) when the store refuses.
     bool sync() override;
 

@@ -4,8 +4,10 @@
 #include "link/pty.h"
 #include "support/frames.h"
 #include "support/program.h"
+#include "web/webaccess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -310,6 +312,36 @@ private slots:
             p.terminate();
             QVERIFY(p.waitForFinished(10000));
         }
+    }
+
+    // The generated code is the same from one start to the next, kept where only its owner can
+    // read it; a code given on the command line is used as given and not kept.
+    void realProgramKeepsItsCode()
+    {
+        const auto codeShown = [this](const QStringList &more) {
+            PtyPair pty;
+            if (!pty.open())
+                return QString();
+            const quint16 port = freePort();
+            QProcess p;
+            p.setStandardOutputFile(pty.slavePath());
+            startHandpad(p, QStringList{"--serve", QString::number(port)} + more);
+            QByteArray out;
+            QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains("access code "); }, 10000);
+            QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains('\n'); }, 2000);
+            p.terminate();
+            p.waitForFinished(10000);
+            const qsizetype at = out.indexOf("access code ");
+            return at < 0 ? QString() : QString::fromLatin1(out.mid(at + 12)).section(QLatin1Char('\n'), 0, 0).trimmed();
+        };
+        const QString first = codeShown({});
+        QVERIFY2(WebAccess::isCode(first), qPrintable(first));
+        QCOMPARE(codeShown({}), first);
+        QCOMPARE(codeShown({"--serve-code", "5555566666"}), QString("5555566666"));
+        QCOMPARE(codeShown({}), first);
+        const QString store = m_home.filePath(QStringLiteral("Handpad/handpad.conf"));
+        QVERIFY2(QFile::exists(store), qPrintable(store));
+        QCOMPARE(QFileInfo(store).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
     // handpad --port DEVICE --trace FILE comes up connected and traces what arrives.
