@@ -5,9 +5,46 @@
 #include "web/tokenstore.h"
 #include "web/webhandpad.h"
 
-#include <QCoreApplication>
+#include "web/accesscodefile.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The admin's new code: written over the service's code file, then the running service told
+// to read it (a service that does not run reads it when it starts).
+int writeNewCode(const QString &path)
+{
+    QString error;
+    const auto code = hp::writeNewAccessCode(path, &error);
+    if (!code) {
+        std::fprintf(stderr, "handpad-headless: --new-code: %s\n", qPrintable(error));
+        return 1;
+    }
+    // Shown only to a person at a terminal, never into a log.
+    if (isatty(fileno(stdout)))
+        std::printf("handpad-headless: the new access code is %s\n", qPrintable(*code));
+    std::printf("handpad-headless: written to %s\n", qPrintable(path));
+    QProcess reload;
+    reload.start(QStringLiteral("systemctl"),
+                 {QStringLiteral("try-reload-or-restart"), QStringLiteral("handpad.service")});
+    if (reload.waitForFinished(30000) && reload.exitStatus() == QProcess::NormalExit
+        && reload.exitCode() == 0) {
+        std::printf("handpad-headless: the service, if it runs, uses it now; pages admitted with "
+                    "the old code are back at the code prompt\n");
+    } else {
+        std::printf("handpad-headless: the service was not told (no systemd here?): a running "
+                    "service uses the new code after \"systemctl reload handpad\"\n");
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +63,8 @@ int main(int argc, char *argv[])
     // The same settings as the window's: a port chosen there is the one remembered here.
     QCoreApplication::setApplicationName(QStringLiteral("Handpad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
+    if (command.options.newCode)
+        return writeNewCode(command.options.serveCodeFile);
     hp::Settings settings;
     hp::HeadlessHandpad service(command.options, &settings);
     // Phones stay admitted across restarts and reboots, for as long as the code stays.
@@ -34,6 +73,22 @@ int main(int argc, char *argv[])
         service.log(QStringLiteral("admitted pages are not kept across restarts: %1").arg(notKept));
     hp::TerminationSignals termination;
     QObject::connect(&termination, &hp::TerminationSignals::received, &app, [&](int number) {
+        if (number == SIGHUP) {
+            // systemctl reload: the code file read again; a new code sends the pages admitted
+            // with the old one back to the code prompt, and their tokens stop working.
+            const QString path = command.options.serveCodeFile;
+            QString problem;
+            const auto code = path.isEmpty() ? std::nullopt : hp::readAccessCodeFile(path, &problem);
+            if (path.isEmpty())
+                service.log(QStringLiteral("reload: no code file to read again"));
+            else if (!code)
+                service.log(QStringLiteral("reload: %1; the code stays as it was").arg(problem));
+            else if (service.web().setCode(*code))
+                service.log(QStringLiteral("reload: a new access code; pages sent to the code prompt"));
+            else
+                service.log(QStringLiteral("reload: the access code is unchanged"));
+            return;
+        }
         service.log(QStringLiteral("stopping (signal %1)").arg(number));
         service.stop();
         QCoreApplication::exit(0);

@@ -6,8 +6,9 @@ class QSocketNotifier;
 
 namespace hp {
 
-// SIGTERM and SIGINT as a Qt signal, delivered from the event loop: the handler only writes a
-// byte to a pipe, so the service can end cleanly outside it.
+// SIGTERM and SIGINT (stop), and SIGHUP (read the code again: systemctl reload), as a Qt
+// signal, delivered from the event loop: the handler only writes a byte to a pipe, so the
+// service acts outside it.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -95,12 +95,15 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                    QStringLiteral("Serve the web handpad on [HOST:]PORT "
                                                   "(loopback unless HOST is given)."),
                                    QStringLiteral("[HOST:]PORT"));
-    const QCommandLineOption serveCode(QStringLiteral("serve-code"),
-                                       QStringLiteral("The web handpad's access code, 6 to 64 "
-                                                      "digits (a new 10-digit one each start "
-                                                      "otherwise). Other local users can see it: "
-                                                      "prefer --serve-code-file."),
-                                       QStringLiteral("CODE"));
+    const QCommandLineOption serveCode(
+        QStringLiteral("serve-code"),
+        headless ? QStringLiteral("The web handpad's access code, 6 to 64 digits (a new 10-digit "
+                                  "one each start otherwise). Other local users can see it: "
+                                  "prefer --serve-code-file.")
+                 : QStringLiteral("The web handpad's access code, 6 to 64 digits (otherwise a "
+                                  "10-digit one, kept until New code). Other local users can see "
+                                  "it: prefer --serve-code-file."),
+        QStringLiteral("CODE"));
     const QCommandLineOption serveCodeFile(QStringLiteral("serve-code-file"),
                                            QStringLiteral("Read the web handpad's access code "
                                                           "from the first line of FILE, which "
@@ -110,9 +113,15 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                       QStringLiteral("Print the access code and a QR code of the "
                                                      "page's address with it, for the admin at "
                                                      "this terminal."));
+    const QCommandLineOption newCode(
+        QStringLiteral("new-code"),
+        QStringLiteral("Write a new random access code into the code file (--serve-code-file, "
+                       "by default %1), keeping its owner, mode 0600, and make the running "
+                       "service read it (systemctl reload handpad); then exit.")
+            .arg(QLatin1String(ServiceCodeFile)));
     parser.addOptions({help, version, port, trace, serve, serveCode, serveCodeFile});
     if (headless)
-        parser.addOption(showCode);
+        parser.addOptions({showCode, newCode});
     else
         parser.addOptions({night, scale});
 
@@ -162,6 +171,15 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                         "(or 75% to 200%)")
                              .arg(parser.value(scale)));
     }
+    if (headless && parser.isSet(newCode)) {
+        // The admin's command: the file is written, not read (it is the service's, not ours).
+        if (parser.isSet(serveCode) || parser.isSet(serve))
+            return usage(QStringLiteral("--new-code takes only --serve-code-file"));
+        o.newCode = true;
+        o.serveCodeFile = parser.isSet(serveCodeFile) ? parser.value(serveCodeFile)
+                                                      : QLatin1String(ServiceCodeFile);
+        return result;
+    }
     if (headless && !parser.isSet(serve))
         return usage(QStringLiteral("--serve is needed: the web handpad is how this program is "
                                     "used"));
@@ -187,6 +205,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
         if (!code)
             return usage(QStringLiteral("--serve-code-file: %1").arg(problem));
         o.serveCode = *code;
+        o.serveCodeFile = parser.value(serveCodeFile);
     }
     if (!o.serveCode.isEmpty() && o.serveCode.size() < WebAccess::CodeDigits)
         result.warnings = shortCodeWarning(int(o.serveCode.size()));

@@ -17,12 +17,17 @@ struct Options
     QString serve;               // [HOST:]PORT of the web handpad
     QString serveCode;           // its access code instead of a new one (given or from a file)
     bool showCode = false;       // the service prints its code and a QR code of the page
+    QString serveCodeFile;       // where serveCode came from: read again on SIGHUP
+    bool newCode = false;        // the service's admin: a new code into serveCodeFile, reload
 };
 
 // The window, or the service without a screen: the same options where they apply. The service
 // must serve, may print its code, and takes an empty --port as "the port remembered" and an empty
 // --trace as "no trace" (settings left empty in a service's configuration).
 enum class Program { Window, Headless };
+
+// Where the package keeps the service's code.
+inline constexpr char ServiceCodeFile[] = "/etc/handpad/access-code";
 
 struct CommandLine
 {

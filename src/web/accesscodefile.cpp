@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -57,6 +60,43 @@ std::optional<QString> readAccessCodeFile(const QString &path, QString *error)
                      .arg(path)
                      .arg(WebAccess::MinCodeDigits)
                      .arg(WebAccess::MaxCodeDigits);
+        return std::nullopt;
+    }
+    return code;
+}
+
+std::optional<QString> writeNewAccessCode(const QString &path, QString *error)
+{
+    const QString code = WebAccess::randomCode();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("the code file \"%1\" cannot be written: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+#ifdef Q_OS_UNIX
+    // The service reads it as its own user, and refuses a file of anyone else's.
+    struct stat before = {};
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    if (::stat(QFile::encodeName(path).constData(), &before) == 0) {
+        owner = before.st_uid;
+        group = before.st_gid;
+    } else if (const passwd *service = ::getpwnam("handpad")) {
+        owner = service->pw_uid;
+        group = service->pw_gid;
+    }
+    if ((owner != ::geteuid() || group != ::getegid()) && ::fchown(file.handle(), owner, group) != 0) {
+        *error = QStringLiteral("the code file \"%1\" cannot be given to its owner: run this as "
+                                "root (sudo)")
+                     .arg(path);
+        file.cancelWriting();
+        return std::nullopt;
+    }
+#endif
+    file.write(code.toLatin1() + '\n');
+    if (!file.commit()) {
+        *error = QStringLiteral("the code file \"%1\" cannot be written: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     return code;

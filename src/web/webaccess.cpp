@@ -176,6 +176,16 @@ bool WebAccess::admits(const QString &token)
     return true;
 }
 
+bool WebAccess::setCode(const QString &code)
+{
+    if (!isCode(code) || code == m_code)
+        return false;
+    m_code = code;
+    m_tokens.clear();
+    save();
+    return true;
+}
+
 void WebAccess::renew()
 {
     QString fresh;

@@ -63,6 +63,9 @@ public:
 
     // A new random code; the old one and every token admitted with it stop working.
     void renew();
+    // This code from now on (read again from its file); false when it is not a code or the
+    // same. Tokens of the old code stop working.
+    bool setCode(const QString &code);
     // Every token stops working; the code stays.
     void revokeTokens();
 

@@ -442,6 +442,15 @@ void WebHandpad::renewCode()
     emit codeChanged();
 }
 
+bool WebHandpad::setCode(const QString &code)
+{
+    if (!m_access.setCode(code))
+        return false;
+    sendAway(QStringLiteral("newCode"));
+    emit codeChanged();
+    return true;
+}
+
 void WebHandpad::sendPagesAway()
 {
     m_access.revokeTokens();

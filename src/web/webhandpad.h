@@ -105,6 +105,9 @@ public:
     // A new access code: the old one and every token admitted with it stop working, and the
     // pages admitted with them are sent back to the code prompt.
     void renewCode() override;
+    // The code read again (from its file, on the admin's word): as New code, with this one.
+    // False when it is not a code or not new.
+    bool setCode(const QString &code);
     QList<ConnectedPage> pages() const override;
     void sendPagesAway() override;
 

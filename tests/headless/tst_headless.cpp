@@ -3,13 +3,16 @@
 // SIGINT ending it cleanly.
 #include "link/pty.h"
 #include "options/commandline.h"
+#include "web/accesscodefile.h"
 #include "support/frames.h"
 #include "support/program.h"
 #include "support/wait.h"
 #include "../web/webclient.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -188,6 +191,108 @@ private slots:
         QVERIFY(stop(changed));
     }
 
+    // systemctl reload: the code file read again. A new code sends the pages back to the code
+    // prompt and retires their tokens; a file that will not do keeps the code as it was.
+    void reloadReadsTheCodeAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("code");
+        const auto writeCode = [&](const QByteArray &content) {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            f.write(content);
+            f.close();
+            return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        };
+        QVERIFY(writeCode(Code.toLatin1() + "\n"));
+        const quint16 port = freePort();
+        QProcess service;
+        QProcessEnvironment env;
+        env.insert("HOME", dir.path());
+        service.setProcessEnvironment(env);
+        program::start(service, QStringLiteral(HEADLESS_BINARY),
+                       {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file", path});
+        QString log;
+        const auto logSays = [&](const QString &text) {
+            return waitUntil([&] {
+                log += QString::fromUtf8(service.readAllStandardError());
+                return log.contains(text);
+            }, 10000);
+        };
+        QVERIFY2(logSays("web handpad at"), qPrintable(log));
+        WebClient page;
+        QVERIFY(page.open(port));
+        page.sendJson({{"type", "hello"}, {"code", Code}});
+        const QString token = page.next("welcome").value("token").toString();
+        QVERIFY(!token.isEmpty());
+
+        // Not a code: nothing changes.
+        QVERIFY(writeCode("not a code\n"));
+        ::kill(pid_t(service.processId()), SIGHUP);
+        QVERIFY2(logSays("the code stays as it was"), qPrintable(log));
+        QCOMPARE(page.socket.state(), QAbstractSocket::ConnectedState);
+
+        const QString fresh = QStringLiteral("6620194857");
+        QVERIFY(writeCode(fresh.toLatin1() + "\n"));
+        ::kill(pid_t(service.processId()), SIGHUP);
+        QVERIFY2(logSays("a new access code"), qPrintable(log));
+        QCOMPARE(page.next("refused").value("reason").toString(), QString("newCode"));
+        WebClient back;
+        QVERIFY(back.open(port));
+        back.sendJson({{"type", "hello"}, {"token", token}});
+        QCOMPARE(back.next("refused").value("reason").toString(), QString("token"));
+        WebClient again;
+        QVERIFY(!again.admit(port, fresh).isEmpty());
+        ::kill(pid_t(service.processId()), SIGTERM);
+        QVERIFY(service.waitForFinished(5000));
+        QCOMPARE(service.exitCode(), 0);
+    }
+
+    // The admin's new code: random, over the old one, its owner kept and its mode 0600, and
+    // the service (where systemd runs it) told to read it.
+    void newCodeCommand()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("access-code");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Code.toLatin1() + "\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const uint owner = QFileInfo(path).ownerId();
+        // A systemctl of the test's own: what it was asked is noted, no real service is touched.
+        QVERIFY(QDir(dir.path()).mkdir("bin"));
+        QFile systemctl(dir.filePath("bin/systemctl"));
+        QVERIFY(systemctl.open(QIODevice::WriteOnly));
+        systemctl.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/asked\"\n");
+        systemctl.close();
+        QVERIFY(systemctl.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess admin;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", dir.filePath("bin") + ":/usr/bin:/bin");
+        admin.setProcessEnvironment(env);
+        program::start(admin, QStringLiteral(HEADLESS_BINARY), {"--new-code", "--serve-code-file", path});
+        QVERIFY(admin.waitForFinished(40000));
+        const QString out = QString::fromUtf8(admin.readAllStandardOutput());
+        QVERIFY2(admin.exitCode() == 0, qPrintable(out + admin.readAllStandardError()));
+        QVERIFY2(out.contains(path), qPrintable(out));
+        // Not a terminal: the code itself is not printed.
+        QString problem;
+        const auto code = readAccessCodeFile(path, &problem);
+        QVERIFY2(code, qPrintable(problem));
+        QVERIFY(*code != Code);
+        QCOMPARE(code->size(), 10);
+        QVERIFY(!out.contains(*code));
+        QCOMPARE(QFileInfo(path).ownerId(), owner);
+        QFile asked(dir.filePath("bin/asked"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(asked.readAll().trimmed(), QByteArray("try-reload-or-restart handpad.service"));
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
+                                                  | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
     // The service's command line: the window's options where they apply.
     void commandLine_data()
     {
@@ -201,6 +306,9 @@ private slots:
         QTest::newRow("no window to scale") << QStringList{"--serve", "8080", "--scale", "1.5"} << 2;
         QTest::newRow("no night vision") << QStringList{"--serve", "8080", "--night"} << 2;
         QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("the admin's new code") << QStringList{"--new-code"} << -1;
+        QTest::newRow("a new code into a file of one's choice") << QStringList{"--new-code", "--serve-code-file", "/nonexistent/code"} << -1;
+        QTest::newRow("a new code is not served") << QStringList{"--new-code", "--serve", "8080"} << 2;
     }
 
     void commandLine()
