@@ -45,7 +45,9 @@
 //
 // Handpad -> page:
 //   {"type":"welcome","token":"..."}          admitted (token only when a code was given)
-//   {"type":"refused","reason":R,"waitMs":N}  R: code, wait, token, newCode, sentAway, full.
+//   {"type":"refused","reason":R,"waitMs":N,"where":W}  R: code, wait, token, newCode,
+//                                            sentAway, full. W (token, newCode, sentAway):
+//                                            where the person finds the code, in words.
 //                                            wait: wrong codes (from anywhere) slow all codes;
 //                                            the page tries its code again after waitMs. full:
 //                                            32 pages are admitted; the page tries again later

@@ -369,7 +369,8 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     if (token.isString()) {
         if (!m_access.admits(token.toString())) {
             send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
-                        {QStringLiteral("reason"), QStringLiteral("token")}});
+                        {QStringLiteral("reason"), QStringLiteral("token")},
+                        {QStringLiteral("where"), m_codeWhere}});
             return;
         }
         if (!admit(page))
@@ -466,7 +467,8 @@ void WebHandpad::sendAway(const QString &reason)
         leave(p);
         any = true;
         send(p, {{QStringLiteral("type"), QStringLiteral("refused")},
-                 {QStringLiteral("reason"), reason}});
+                 {QStringLiteral("reason"), reason},
+                 {QStringLiteral("where"), m_codeWhere}});
         p.socket->close(QWebSocketProtocol::CloseCodeNormal);
     }
     if (any)

@@ -111,6 +111,11 @@ public:
     QList<ConnectedPage> pages() const override;
     void sendPagesAway() override;
 
+    // Where the person at the phone finds the code, for the page to say when it asks for it
+    // again (the window's setup view unless told otherwise).
+    void setCodeWhere(const QString &where) { m_codeWhere = where; }
+    QString codeWhere() const { return m_codeWhere; }
+
     // Shorter time limits (tests); from the next start().
     void setTimeouts(int requestMs, int helloMs);
     // Every change sent at once (tests that fill a page's buffers).
@@ -186,6 +191,7 @@ private:
     QTimer m_liveness;
     int m_aliveMs = AliveMs;
     int m_silentMs = SilentMs;
+    QString m_codeWhere = tr("it is shown in the setup view of Handpad's window");
 };
 
 } // namespace hp

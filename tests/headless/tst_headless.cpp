@@ -237,7 +237,11 @@ private slots:
         QVERIFY(writeCode(fresh.toLatin1() + "\n"));
         ::kill(pid_t(service.processId()), SIGHUP);
         QVERIFY2(logSays("a new access code"), qPrintable(log));
-        QCOMPARE(page.next("refused").value("reason").toString(), QString("newCode"));
+        const QJsonObject refused = page.next("refused");
+        QCOMPARE(refused.value("reason").toString(), QString("newCode"));
+        // No window here: the page is told where the code is.
+        QVERIFY2(refused.value("where").toString().contains("sudo cat " + path),
+                 qPrintable(refused.value("where").toString()));
         WebClient back;
         QVERIFY(back.open(port));
         back.sendJson({{"type", "hello"}, {"token", token}});

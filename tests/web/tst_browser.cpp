@@ -7,6 +7,7 @@
 #include "support/formfixture.h"
 #include "web/pageactions.h"
 #include "web/webhandpad.h"
+#include "tcprelay.h"
 #include "webdriver.h"
 
 #include <QDate>
@@ -156,6 +157,54 @@ class TestBrowser : public QObject
         return found.isString() ? found.toString() : QStringLiteral("no answer: ") + browser->error;
     }
 
+    bool notLive()
+    {
+        return browser->execute("return document.body.classList.contains('notLive')").toBool();
+    }
+
+    // The display's lines as the page shows them, without the spaces that end them.
+    QStringList displayLines()
+    {
+        QStringList lines;
+        for (const QJsonValue v : browser->execute(R"(
+                return [...document.querySelectorAll('#richTxtRx .line')]
+                  .map((line) => line.textContent.trimEnd());)").toArray())
+            lines << v.toString();
+        return lines;
+    }
+
+    // Display lines that wrap or stick out of the display, and a widest line that leaves
+    // much of it empty: empty when none.
+    QString displayMisfits()
+    {
+        const QJsonValue found = browser->execute(R"(
+            const display = document.getElementById('richTxtRx');
+            const box = display.getBoundingClientRect();
+            const out = [];
+            let widest = 0;
+            for (const line of display.querySelectorAll('.line')) {
+              if (!line.textContent.trim()) continue;
+              const text = () => '"' + line.textContent.trimEnd() + '" ';
+              const lineHeight = parseFloat(getComputedStyle(line).lineHeight);
+              const height = line.getBoundingClientRect().height;
+              const range = document.createRange();
+              range.selectNodeContents(line);
+              const r = range.getBoundingClientRect();
+              widest = Math.max(widest, r.width);
+              if (height > lineHeight * 1.5)
+                out.push(text() + height + ' px high, its lines ' + lineHeight);
+              if (line.scrollWidth > line.clientWidth || r.left < box.left - 0.5 || r.right > box.right + 0.5)
+                out.push(text() + 'cut: ' + line.scrollWidth + ' in ' + line.clientWidth + ', '
+                         + r.left + '-' + r.right + ' in ' + box.left + '-' + box.right);
+            }
+            if (widest < display.clientWidth * 0.9)
+              out.push('the widest line ' + widest + ' px of ' + display.clientWidth);
+            if (document.documentElement.scrollWidth > window.innerWidth)
+              out.push('page ' + document.documentElement.scrollWidth + ' wide');
+            return out.join(', ');)");
+        return found.isString() ? found.toString() : QStringLiteral("no answer: ") + browser->error;
+    }
+
     void shoot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("HANDPAD_BROWSER_SHOTS");
@@ -256,8 +305,11 @@ private slots:
     void rightCodeRetriedAfterTheWait()
     {
         QVERIFY(openPage());
+        web->setCodeWhere(QStringLiteral("on the computer at the mount: sudo cat /etc/handpad/access-code"));
         web->renewCode();
         QVERIFY(waitForText("#codeMessage", "new access code"));
+        // Where to find it, as the program that serves says.
+        QVERIFY(waitForText("#codeMessage", "sudo cat /etc/handpad/access-code"));
         QVERIFY(browser->displayed(browser->element("#codeForm")));
         QVERIFY(!browser->execute(QStringLiteral(R"(
             const message = document.getElementById('codeMessage');
@@ -764,6 +816,131 @@ private slots:
         }
         QCOMPARE(browser->text(browser->element("#connection")), QString());
         browser->execute("window.handpadSilenceMs = 0");
+    }
+
+    // Every line of every screen on one line of its own and whole, on the narrowest phone as
+    // on one held on its side, and as large as that allows: the widest line goes across the
+    // display. The mount's lines here take all their places.
+    void displayFits_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("320 upright") << 320 << 568;
+        QTest::newRow("390 upright") << 390 << 844;
+        QTest::newRow("430 upright") << 430 << 932;
+        QTest::newRow("844 x 390 on its side") << 844 << 390;
+    }
+
+    void displayFits()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QStringList menuLines{"Go to the coordina 1", "Catalogues and list2",
+                                    "WWWWWWWWWWWWWWWWWWW3", "MMMMMMMMMMMMMMMMMMM4"};
+        // The first line's last place is the mount's speed byte, 42: "*".
+        const QStringList statusLines{"RA 05h35m17s DEC -05d23m28s X*",
+                                      "ALT +45d12m07s AZ 123d45m06s LST 01h02m3",
+                                      "Tracking Sidereal ON"};
+        const QStringList entryLines{"Date and time 12345Z", "dd mm yyyy hh mm ss 0123456789ABCDEFGH"};
+        const struct {
+            QByteArray frame;
+            QStringList lines;
+        } screens[] = {
+            {menu(menuLines, 2), menuLines},
+            {status(statusLines[0], statusLines[1], statusLines[2], 42, 1, 1, 1, 0),
+             {statusLines[0], statusLines[1], QString(), statusLines[2]}},
+            {frame('8', 62, {{3, padded(entryLines[0], 20)}, {23, padded(entryLines[1], 38)}}),
+             entryLines},
+        };
+        QCOMPARE(statusLines[1].size(), 40);
+        QCOMPARE(entryLines[1].size(), 38);
+
+        QVERIFY(openPage());
+        const auto upright = qScopeGuard([&] { browser->setScreen(PhoneWidth, PhoneHeight); });
+        QVERIFY2(browser->setScreen(width, height), qPrintable(browser->error));
+        QVERIFY(waitUntil([&] {
+            return browser->execute("return window.innerWidth").toInt() == width;
+        }, 20000));
+        for (const auto &screen : screens) {
+            QVERIFY(fx.screen(screen.frame));
+            QVERIFY2(waitUntil([&] { return displayLines() == screen.lines; }, 20000),
+                     qPrintable(displayLines().join('|')));
+            QCOMPARE(displayMisfits(), QString());
+        }
+        shoot(QStringLiteral("display-%1x%2").arg(width).arg(height));
+    }
+
+    // The page back after the phone slept, or from another tab: the screen the mount sent
+    // meanwhile shows within a second of the return, the page connecting again at once instead
+    // of at its next retry or when its silence runs out. Meanwhile the network was cut: the
+    // page's connection closed (its display not live at once), or only silent, as a phone's
+    // after a sleep; what the page tried then went unanswered.
+    void backAtOnce_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("connection closed") << true;
+        QTest::newRow("connection silent") << false;
+    }
+
+    void backAtOnce()
+    {
+        QFETCH(bool, closing);
+        TcpRelay network(web->address().port);
+        QVERIFY(network.listen());
+        QVERIFY(browser->open(QStringLiteral("http://127.0.0.1:%1/?code=%2")
+                                  .arg(network.port()).arg(web->code())));
+        QVERIFY(waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000));
+        QVERIFY(fx.screen(menu({"Before the sleep", "Vega", "Deneb", "Altair"}, 0)));
+        QVERIFY(waitForText("#richTxtRx", "Before the sleep"));
+        QVERIFY(!notLive());
+        // From here on, when the page was hidden and shown, and every change on it.
+        QVERIFY(!browser->execute(R"(
+            window.backHistory = [];
+            const note = (what) => window.backHistory.push({ at: performance.now(), what: what,
+              notLive: document.body.classList.contains('notLive'),
+              display: document.getElementById('richTxtRx').textContent });
+            document.addEventListener('visibilitychange', () => note(document.visibilityState));
+            new MutationObserver(() => note('change')).observe(document.body,
+              { attributes: true, childList: true, characterData: true, subtree: true });
+            return true;)").isUndefined());
+        const QString page = browser->currentWindow();
+
+        network.cut(closing);
+        if (closing) {
+            QVERIFY(waitUntil([&] { return notLive(); }, 20000));
+            QVERIFY(!browser->text(browser->element("#connection")).isEmpty());
+            QVERIFY(waitUntil([&] { return network.unanswered() > 0; }, 20000));
+        }
+        const QString tab = browser->newWindow(QStringLiteral("tab"));
+        QVERIFY2(!tab.isEmpty(), qPrintable(browser->error));
+        QVERIFY(browser->switchTo(tab));
+        QVERIFY(fx.screen(menu({"While away", "Vega", "Deneb", "Altair"}, 0)));
+        // Away longer than a live connection may stay quiet on the page's return.
+        QTest::qWait(4500);
+        network.restore();
+        QVERIFY(browser->closeWindow());
+        QVERIFY(browser->switchTo(page));
+
+        const auto history = [&] { return browser->execute("return window.backHistory").toArray(); };
+        QVERIFY2(waitUntil([&] {
+            return !notLive() && browser->text(browser->element("#richTxtRx")).contains("While away");
+        }, 40000), qPrintable(QJsonDocument(history()).toJson()));
+        const QJsonArray seen = history();
+        double hiddenAt = -1, shownAt = -1, liveAt = -1;
+        for (const QJsonValue v : seen) {
+            const QJsonObject h = v.toObject();
+            const QString what = h.value("what").toString();
+            if (what == "hidden")
+                hiddenAt = h.value("at").toDouble();
+            else if (what == "visible" && hiddenAt >= 0 && shownAt < 0)
+                shownAt = h.value("at").toDouble();
+            else if (shownAt >= 0 && liveAt < 0 && !h.value("notLive").toBool()
+                     && h.value("display").toString().contains("While away"))
+                liveAt = h.value("at").toDouble();
+        }
+        QVERIFY2(hiddenAt >= 0 && shownAt >= 0 && liveAt >= 0, qPrintable(QJsonDocument(seen).toJson()));
+        QVERIFY2(liveAt - shownAt <= 1000, qPrintable(QStringLiteral("%1 ms after the return")
+                                                          .arg(liveAt - shownAt)));
     }
 
     // Each key tap's time is kept for the benchmark, when its key goes out.

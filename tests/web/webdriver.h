@@ -147,10 +147,11 @@ public:
     {
         return call("POST", "/execute/sync", {{"script", script}, {"args", QJsonArray()}});
     }
-    // Another top-level window of the same browser (same profile): its handle.
-    QString newWindow()
+    // Another top-level window of the same browser (same profile), or a tab in front of the
+    // current one, which the page there sees as hidden: its handle.
+    QString newWindow(const QString &type = QStringLiteral("window"))
     {
-        return call("POST", "/window/new", {{"type", "window"}}).toObject().value("handle").toString();
+        return call("POST", "/window/new", {{"type", type}}).toObject().value("handle").toString();
     }
     QString currentWindow() { return call("GET", "/window", {}).toString(); }
     bool switchTo(const QString &handle)
@@ -163,17 +164,32 @@ public:
     // own scripts (Chromium's DevTools, through the driver); its id, empty when it failed.
     QString addStartScript(const QString &source)
     {
-        return call("POST", "/goog/cdp/execute",
-                    {{"cmd", "Page.addScriptToEvaluateOnNewDocument"},
-                     {"params", QJsonObject{{"source", source}}}})
+        return devTools("Page.addScriptToEvaluateOnNewDocument", {{"source", source}})
             .toObject().value("identifier").toString();
     }
     bool removeStartScript(const QString &id)
     {
-        return !call("POST", "/goog/cdp/execute",
-                     {{"cmd", "Page.removeScriptToEvaluateOnNewDocument"},
-                      {"params", QJsonObject{{"identifier", id}}}})
+        return !devTools("Page.removeScriptToEvaluateOnNewDocument", {{"identifier", id}})
                     .isUndefined();
+    }
+
+    // The current page as on a phone's screen of this size, upright or on its side.
+    bool setScreen(int width, int height)
+    {
+        const bool upright = width <= height;
+        return !devTools("Emulation.setDeviceMetricsOverride",
+                         {{"width", width}, {"height", height}, {"deviceScaleFactor", 1},
+                          {"mobile", true},
+                          {"screenOrientation",
+                           QJsonObject{{"type", upright ? "portraitPrimary" : "landscapePrimary"},
+                                       {"angle", upright ? 0 : 90}}}})
+                    .isUndefined();
+    }
+
+    // A command of Chromium's DevTools for the current window, through the driver.
+    QJsonValue devTools(const QString &command, const QJsonObject &params)
+    {
+        return call("POST", "/goog/cdp/execute", {{"cmd", command}, {"params", params}});
     }
 
     QByteArray screenshot()

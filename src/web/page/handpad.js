@@ -9,8 +9,11 @@
   const FullRetryMs = 10000; // all places for pages taken: one may be closed meanwhile
   const MinWaitMs = 1000;    // a wait the server gives is never retried sooner than this
   const SilenceMs = 25000;   // Handpad says something at least every 10 s
+  const BackQuietMs = 3000;  // back from elsewhere, a socket quiet this long may be dead
   const MaxImportBytes = 1024 * 1024;
   const MaxTaps = 1000;
+  const MenuColumns = 20;
+  const MaxDisplayPx = 34;
   const byId = (id) => document.getElementById(id);
   const KeyIds = ['btnUp', 'btnDown', 'btnLeft', 'btnRight', 'btnSelect1', 'btnSelect2', 'btnSelect3'];
   const SlewNames = ['at rest', 'up', 'down', 'right', 'left'];
@@ -52,9 +55,14 @@
   let retryStopped = null;   // the code form's text if typing stops a coming retry of the code
   let noticeTimer = null;
   let watchdog = null;
+  let lastHeard = 0;         // when the socket last said something, or was opened
+  let awaySince = null;      // the page hidden, the window left or the network gone
+  let resume = null;         // the coming retry after a lost connection, for at once
   let catchingUp = false;    // admitted again: the next state is the current screen
   let seq = 0;               // field, focus and spin messages sent on this connection
   let shownMode = null;      // the btnMode of the state shown
+  let screenColumns = 0;     // the places the display is sized for, on the screen shown
+  let fittedTo = '';         // the display's width and places when the font was last fitted
 
   let panel = '';            // the entry panel shown ('' for none)
   let lastField = '';        // the field that last had the focus, on the panel shown
@@ -121,6 +129,7 @@
     return ms > 0 ? ms : SilenceMs;
   }
   function watch(s) {
+    lastHeard = Date.now();
     clearTimeout(watchdog);
     watchdog = setTimeout(() => {
       if (socket !== s) return;
@@ -133,6 +142,7 @@
   function connect(hello) {
     clearTimeout(retryTimer);
     retryStopped = null;
+    resume = null;
     lastHello = hello;
     if (socket) { socket.onclose = null; socket.close(); }
     admitted = false;
@@ -169,7 +179,32 @@
     setLive(false, why);
     if (refused) return;
     if (!admitted && !storedToken()) { showCodeForm(AskCode); return; }
-    retryTimer = setTimeout(() => connect({ type: 'hello', token: storedToken() || '' }), retryMs);
+    resume = () => connect({ type: 'hello', token: storedToken() || '' });
+    retryTimer = setTimeout(resume, retryMs);
+  }
+
+  // Back on the page (the phone woke, the browser came to the front, the network came back):
+  // a lost connection is tried again at once, not when its retry is due, and so is one that
+  // has been quiet since before the page went away, as it may have died meanwhile.
+  function back() {
+    if (document.visibilityState === 'hidden') return;
+    const wasAway = awaySince !== null;
+    awaySince = null;
+    if (resume) { resume(); return; }
+    // A code still on its way is left to its own answer; a waiting retry to its countdown.
+    if (!socket || (!admitted && !(lastHello && typeof lastHello.token === 'string'))) return;
+    const dead = socket.readyState === WebSocket.CLOSING || socket.readyState === WebSocket.CLOSED;
+    if (!dead && !(wasAway && Date.now() - lastHeard > BackQuietMs)) return;
+    socket.onclose = null;
+    socket.close();
+    // A file picked as the page came back (a phone's picker hides the page) goes on the new one.
+    const file = pendingFile;
+    lost('Not live: reconnecting\u2026', 0);
+    pendingFile = file;
+    if (resume) resume();
+  }
+  function away() {
+    if (awaySince === null) awaySince = Date.now();
   }
 
   // Refused for now, not for good: the same hello goes again once the wait is over, as if the
@@ -211,6 +246,7 @@
       catchingUp = true;
       if (m.token) storeToken(m.token);
       showHandpad();
+      announceFile();
       break;
     case 'refused': {
       refused = true;
@@ -219,12 +255,14 @@
       if (socket) { socket.onclose = null; socket.close(); }
       lost('', 0);
       const seconds = Math.ceil((m.waitMs || 0) / 1000);
+      // The program that serves says where its code is: a window's setup view, or a file.
+      const where = typeof m.where === 'string' && m.where ? m.where : "it is shown in the setup view of Handpad's window";
       if (m.reason === 'token') {
         storeToken(null);
-        showCodeForm('Handpad was restarted: enter the access code shown in its setup view.');
+        showCodeForm('This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; ' + where + '.');
       } else if (m.reason === 'newCode') {
         storeToken(null);
-        showCodeForm('Handpad has a new access code: enter it (its setup view shows it).');
+        showCodeForm('Handpad has a new access code: enter it; ' + where + '.');
       } else if (m.reason === 'sentAway') {
         storeToken(null);
         showCodeForm('Handpad sent this page away: enter the access code to come back.');
@@ -299,24 +337,14 @@
   function seenAll(m) { return (Number(m.seen) || 0) >= seq; }
 
   function render(state) {
-    shownMode = Number.isInteger(state.btnMode) ? state.btnMode : null;
+    const mode = Number.isInteger(state.btnMode) ? state.btnMode : null;
+    if (mode !== shownMode) screenColumns = 0;
+    shownMode = mode;
     serverNight = !!state.night;
     applyLook();
-    const display = byId('richTxtRx');
     const text = String(state.richTxtRx && state.richTxtRx.text || '');
     const marks = (state.richTxtRx && state.richTxtRx.marks) || [];
-    const parts = document.createDocumentFragment();
-    let at = 0;
-    for (const [from, to] of marks) {
-      if (from > at) parts.appendChild(document.createTextNode(text.slice(at, from)));
-      const span = document.createElement('span');
-      span.className = 'hl';
-      span.textContent = text.slice(from, to);
-      parts.appendChild(span);
-      at = to;
-    }
-    if (at < text.length) parts.appendChild(document.createTextNode(text.slice(at)));
-    display.replaceChildren(parts);
+    showDisplay(text, Array.isArray(marks) ? marks : []);
 
     for (const id of ['btnSelect1', 'btnSelect2', 'btnSelect3']) {
       const key = state.keys && state.keys[id];
@@ -331,6 +359,76 @@
     slew.dataset.direction = String(direction);
     slew.setAttribute('aria-label', 'Slew direction: ' + (SlewNames[direction] || SlewNames[0]));
     showPanel(Panels[state.panel] ? state.panel : '', state.label14 || '');
+  }
+
+  // --- Display ----------------------------------------------------------------------------------
+
+  // Each line on a row of its own that never wraps, the font as large as the screen's widest line
+  // lets it be, and no larger than for a menu's 20 places. The mount pads its lines with spaces:
+  // only what shows counts, so a status screen of short lines stays large. On one screen the size
+  // only steps down, so a line whose length changes now and then does not make the display jump.
+  function showDisplay(text, marks) {
+    const lines = text.split('\n');
+    if (lines.length > 1 && lines[lines.length - 1] === '') lines.pop();
+    for (const line of lines) screenColumns = Math.max(screenColumns, MenuColumns, line.trimEnd().length);
+    let start = 0;
+    const rows = lines.map((line) => {
+      const end = start + line.length;
+      const shown = Math.min(end, start + screenColumns); // past that, spaces only
+      const row = document.createElement('div');
+      row.className = 'line';
+      let at = start;
+      for (const [from, to] of marks) {
+        const a = Math.max(Number(from) || 0, at);
+        const b = Math.min(Number(to) || 0, shown);
+        if (a >= b) continue;
+        if (a > at) row.append(text.slice(at, a));
+        const span = document.createElement('span');
+        span.className = 'hl';
+        span.textContent = text.slice(a, b);
+        row.append(span);
+        at = b;
+      }
+      if (at < shown) row.append(text.slice(at, shown));
+      start = end + 1;
+      return row;
+    });
+    byId('richTxtRx').replaceChildren(...rows);
+    fitDisplay();
+  }
+
+  // The width of one place for each pixel of font size, in the font the phone has.
+  function placeWidth(display) {
+    const probe = document.createElement('span');
+    probe.setAttribute('aria-hidden', 'true');
+    probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;font-size:100px';
+    probe.style.fontFamily = getComputedStyle(display).fontFamily;
+    probe.textContent = '0'.repeat(40);
+    byId('pnlTxtBox').appendChild(probe);
+    const width = probe.getBoundingClientRect().width / 4000;
+    probe.remove();
+    return width || 0.6;
+  }
+
+  function fitDisplay() {
+    const display = byId('richTxtRx');
+    const width = display.clientWidth;
+    if (!width) return; // not shown: fitted once it shows
+    const columns = screenColumns || MenuColumns;
+    if (fittedTo === width + ':' + columns) return;
+    fittedTo = width + ':' + columns;
+    const place = placeWidth(display);
+    const fit = (n) => Math.min(MaxDisplayPx, Math.floor(width / (n * place) * 4) / 4);
+    // A menu's height whatever the screen, so that the keys below stay where the thumb is.
+    display.style.setProperty('--menu-size', fit(MenuColumns) + 'px');
+    let size = fit(columns);
+    display.style.fontSize = size + 'px';
+    // The font's own rounding may take a little more.
+    const over = () => [...display.children].some((line) => line.scrollWidth > line.clientWidth);
+    while (size > 4 && over()) {
+      size -= 0.25;
+      display.style.fontSize = size + 'px';
+    }
   }
 
   // --- Entry panels ---------------------------------------------------------------------------
@@ -472,6 +570,7 @@
   window.addEventListener('focus', () => {
     // The field's own focus comes in the same task, if it comes at all.
     setTimeout(() => { keepOnReturn = ''; }, 0);
+    back();
   });
 
   function showPanel(name, title) {
@@ -563,7 +662,11 @@
       return;
     }
     pendingFile = file;
-    send({ type: 'import', size: file.size });
+    announceFile();
+  }
+  // Once admitted: a file chosen while the page connects again waits for that.
+  function announceFile() {
+    if (pendingFile && admitted) send({ type: 'import', size: pendingFile.size });
   }
   function sendFile() {
     const file = pendingFile;
@@ -687,6 +790,8 @@
 
   buildPanels();
   applyLook();
+  if (typeof ResizeObserver === 'function') new ResizeObserver(fitDisplay).observe(byId('pnlTxtBox'));
+  else window.addEventListener('resize', fitDisplay);
   setLive(false, '');
 
   for (const id of KeyIds)
@@ -728,6 +833,16 @@
     store(BrightnessKey, String(event.target.value));
     applyLook();
   });
+
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') away(); else back();
+  });
+  document.addEventListener('freeze', away);
+  document.addEventListener('resume', back);
+  window.addEventListener('pagehide', away);
+  window.addEventListener('pageshow', back);
+  window.addEventListener('offline', away);
+  window.addEventListener('online', back);
 
   byId('code').addEventListener('input', () => {
     if (retryStopped === null) return;
