@@ -2,6 +2,7 @@
 #include "options/commandline.h"
 #include "options/settings.h"
 #include "link/pty.h"
+#include "support/freeport.h"
 #include "support/frames.h"
 #include "support/program.h"
 #include "web/webaccess.h"
@@ -45,13 +46,6 @@ private:
         if (mode & 0004)
             p |= QFile::ReadOther;
         return QFile::setPermissions(path, p);
-    }
-
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
     }
 
     static bool listening(quint16 port)
@@ -327,8 +321,9 @@ private slots:
             p.setStandardOutputFile(pty.slavePath());
             startHandpad(p, QStringList{"--serve", QString::number(port)} + more);
             QByteArray out;
-            QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains("access code "); }, 10000);
-            QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains('\n'); }, 2000);
+            // What was shown by then decides, below.
+            static_cast<void>(QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains("access code "); }, 10000));
+            static_cast<void>(QTest::qWaitFor([&] { out += pty.readMaster(50); return out.contains('\n'); }, 2000));
             p.terminate();
             p.waitForFinished(10000);
             const qsizetype at = out.indexOf("access code ");

@@ -4,6 +4,7 @@
 #include "link/pty.h"
 #include "options/commandline.h"
 #include "web/accesscodefile.h"
+#include "support/freeport.h"
 #include "support/frames.h"
 #include "support/program.h"
 #include "support/wait.h"
@@ -26,13 +27,6 @@ using namespace testframes;
 namespace {
 
 const QString Code = QStringLiteral("7305518264");
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 } // namespace
 

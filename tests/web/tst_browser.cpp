@@ -5,6 +5,8 @@
 #include "app/webwiring.h"
 #include "entry/fields.h"
 #include "support/formfixture.h"
+#include "support/freeport.h"
+#include "support/program.h"
 #include "web/pageactions.h"
 #include "web/webhandpad.h"
 #include "tcprelay.h"
@@ -16,11 +18,14 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
 
 using namespace hp;
 using namespace testframes;
@@ -297,7 +302,7 @@ private slots:
         QCOMPARE(keysWritten(4), raw({250, 'B', 'C', 251}));
     }
 
-    // A new code sends the page back to the prompt. Wrong codes make every code wait, the
+    // New code in the window sends the page back to the prompt. Wrong codes make every code wait, the
     // right one too: the page says why, counts the wait down and tries the code again by
     // itself. The page's own script plays a quick user (a wrong code again at once, the right
     // one as soon as the address is told to wait 4 s or more), so the right code comes while
@@ -306,7 +311,10 @@ private slots:
     {
         QVERIFY(openPage());
         web->setCodeWhere(QStringLiteral("on the computer at the mount: sudo cat /etc/handpad/access-code"));
-        web->renewCode();
+        // New code in the window's setup view.
+        auto *newCode = fx.form->findChild<QPushButton *>(QStringLiteral("btnNewCode"));
+        QVERIFY(newCode && newCode->isEnabled());
+        newCode->click();
         QVERIFY(waitForText("#codeMessage", "new access code"));
         // Where to find it, as the program that serves says.
         QVERIFY(waitForText("#codeMessage", "sudo cat /etc/handpad/access-code"));
@@ -942,6 +950,96 @@ private slots:
         QVERIFY2(liveAt - shownAt <= 1000, qPrintable(QStringLiteral("%1 ms after the return")
                                                           .arg(liveAt - shownAt)));
     }
+
+#ifdef HEADLESS_BINARY
+    // The real service restarted between two connections of the same page, as when the computer
+    // at the mount is switched off for the day: the page is back on the handpad view by its
+    // token, without the code. After the service's new code (handpad-headless --new-code, and
+    // the reload it asks systemd for) it is at the code prompt, which says where the code is,
+    // and the new code admits it.
+    void realServiceAcrossRestarts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString codeFile = dir.filePath("access-code");
+        const auto writeFile = [](const QString &path, const QByteArray &text, QFile::Permissions p) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.setPermissions(p);
+        };
+        QVERIFY(writeFile(codeFile, "4455667788\n", QFile::ReadOwner | QFile::WriteOwner));
+        // systemctl as the new-code command calls it: the reload is SIGHUP to the service.
+        QVERIFY(QDir(dir.path()).mkdir("bin"));
+        const QString pidFile = dir.filePath("service.pid");
+        QVERIFY(writeFile(dir.filePath("bin/systemctl"),
+                          "#!/bin/sh\nkill -HUP \"$(cat '" + pidFile.toLocal8Bit() + "')\"\n",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const quint16 port = freePort();
+
+        QProcess service;
+        QString log;
+        const auto logSays = [&](const QString &text) {
+            return waitUntil([&] {
+                log += QString::fromUtf8(service.readAllStandardError());
+                return log.contains(text);
+            }, 20000);
+        };
+        const auto start = [&] {
+            log.clear();
+            program::start(service, QStringLiteral(HEADLESS_BINARY),
+                           {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
+                            codeFile, "--port", "Simulated mount"});
+            return service.waitForStarted()
+                && writeFile(pidFile, QByteArray::number(service.processId()), QFile::ReadOwner | QFile::WriteOwner)
+                && logSays("web handpad at");
+        };
+        const auto stop = [&] {
+            ::kill(pid_t(service.processId()), SIGTERM);
+            return service.waitForFinished(10000) && service.exitCode() == 0;
+        };
+        auto stopAtEnd = qScopeGuard([&] {
+            if (service.state() != QProcess::NotRunning)
+                stop();
+        });
+        const auto handpadView = [&] {
+            return displayed("#richTxtRx") && !displayed("#codeForm")
+                && !browser->text(browser->element("#richTxtRx")).trimmed().isEmpty();
+        };
+        const auto codePrompt = [&] { return displayed("#codeForm") && !displayed("#richTxtRx"); };
+
+        QVERIFY2(start(), qPrintable(log));
+        QVERIFY(browser->open(QStringLiteral("http://127.0.0.1:%1/?code=4455667788").arg(port)));
+        QVERIFY2(waitUntil(handpadView, 30000), qPrintable(log));
+        // Marks this page: a reload would lose it.
+        QVERIFY(!browser->execute("window.samePage = true; return true;").isUndefined());
+
+        QVERIFY(stop());
+        QVERIFY(waitUntil([&] { return notLive(); }, 20000));
+        QVERIFY2(start(), qPrintable(log));
+        QVERIFY2(waitUntil([&] { return handpadView() && !notLive(); }, 30000), qPrintable(log));
+        QCOMPARE(browser->execute("return window.samePage === true").toBool(), true);
+
+        QProcess newCode;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", dir.filePath("bin") + ":" + env.value("PATH"));
+        newCode.setProcessEnvironment(env);
+        program::start(newCode, QStringLiteral(HEADLESS_BINARY), {"--new-code", "--serve-code-file", codeFile});
+        QVERIFY(newCode.waitForFinished(20000));
+        QVERIFY2(newCode.exitCode() == 0, newCode.readAllStandardError().constData());
+        QVERIFY2(waitUntil(codePrompt, 20000), qPrintable(log));
+        QVERIFY(waitForText("#codeMessage", codeFile));
+        QCOMPARE(browser->execute("return window.samePage === true").toBool(), true);
+
+        QFile written(codeFile);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString code = QString::fromLatin1(written.readAll()).trimmed();
+        QVERIFY(code != "4455667788");
+        QVERIFY(!browser->execute(QStringLiteral(R"(
+            document.getElementById('code').value = '%1';
+            document.getElementById('codeForm').requestSubmit();
+            return true;)").arg(code)).isUndefined());
+        QVERIFY2(waitUntil(handpadView, 20000), qPrintable(log));
+    }
+#endif
 
     // Each key tap's time is kept for the benchmark, when its key goes out.
     void tapTimes()

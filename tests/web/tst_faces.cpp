@@ -4,6 +4,7 @@
 // without a window, objects are taken by identity and keys by the screen they were tapped on.
 #include "headless/headlesshandpad.h"
 #include "rawclient.h"
+#include "support/freeport.h"
 #include "support/entryexamples.h"
 #include "web/pageactions.h"
 #include "webclient.h"
@@ -85,13 +86,6 @@ QByteArray catalogueFrame(const QString &digits)
     for (const QChar c : digits)
         f += char(c.digitValue());
     return f + raw({251});
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // The window and two pages admitted beside it, on an entry screen.

@@ -5,6 +5,7 @@
 #include "link/reconnectwatcher.h"
 #include "options/settings.h"
 #include "rawclient.h"
+#include "support/freeport.h"
 #include "web/connectionguard.h"
 #include "web/pageactions.h"
 #include "web/webhandpad.h"
@@ -62,13 +63,6 @@ struct Server {
         return page.received.startsWith("HTTP/1.1 200") && page.received.contains("</html>");
     }
 };
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Handpad as a service, with admitted pages that do what a page may: type, send files, ask.
 struct Service {
