@@ -7,6 +7,7 @@
 #include "support/freeport.h"
 #include "support/frames.h"
 #include "support/program.h"
+#include "support/service.h"
 #include "support/wait.h"
 #include "../web/webclient.h"
 
@@ -47,32 +48,21 @@ private slots:
         QFETCH(int, signalNumber);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QFile codeFile(dir.filePath("code"));
-        QVERIFY(codeFile.open(QIODevice::WriteOnly));
-        codeFile.write(Code.toLatin1() + "\n");
-        codeFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        codeFile.close();
+        const QString codeFile = dir.filePath("code");
+        QVERIFY(writeOwnerOnly(codeFile, Code.toLatin1() + "\n"));
         // The adapter's stable name: not there at the start.
         const QString portLink = dir.filePath("serial-adapter");
         const QString trace = dir.filePath("trace.txt");
         const quint16 port = freePort();
 
-        QProcess service;
+        ServiceProcess service;
         QProcessEnvironment none; // no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM
         none.insert("HOME", dir.path());
-        service.setProcessEnvironment(none);
-        program::start(service, QStringLiteral(HEADLESS_BINARY),
-                       {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
-                        codeFile.fileName(), "--port", portLink, "--trace", trace});
-        QVERIFY(service.waitForStarted());
-        QString log;
-        const auto logSays = [&](const QString &text) {
-            return waitUntil([&] {
-                log += QString::fromUtf8(service.readAllStandardError());
-                return log.contains(text);
-            }, 10000);
-        };
-        QVERIFY2(logSays("waiting for " + portLink), qPrintable(log));
+        service.process.setProcessEnvironment(none);
+        QVERIFY2(service.start({"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
+                                codeFile, "--port", portLink, "--trace", trace}),
+                 qPrintable(service.log));
+        QVERIFY2(service.logSays("waiting for " + portLink), qPrintable(service.log));
 
         WebClient page;
         QVERIFY(!page.admit(port, Code).isEmpty());
@@ -81,7 +71,7 @@ private slots:
         PtyPair pty;
         QVERIFY(pty.open());
         QVERIFY(QFile::link(pty.slavePath(), portLink));
-        QVERIFY2(logSays("port " + portLink + " open"), qPrintable(log));
+        QVERIFY2(service.logSays("port " + portLink + " open"), qPrintable(service.log));
 
         QVERIFY(pty.writeMaster(menu({"Main Menu", "Align", "Goto"}, 1)));
         QVERIFY(waitUntil([&] {
@@ -98,19 +88,18 @@ private slots:
 
         QElapsedTimer stopping;
         stopping.start();
-        ::kill(pid_t(service.processId()), signalNumber);
-        QVERIFY(service.waitForFinished(5000));
+        service.signal(signalNumber);
+        QVERIFY(service.process.waitForFinished(5000));
         QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
-        QCOMPARE(service.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(service.exitCode(), 0);
-        log += QString::fromUtf8(service.readAllStandardError());
-        QVERIFY2(log.contains("port closed"), qPrintable(log));
+        QCOMPARE(service.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.process.exitCode(), 0);
+        QVERIFY2(service.logSays("port closed"), qPrintable(service.log));
         // The page was told before the socket closed.
         QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
         QVERIFY(std::any_of(page.received.cbegin(), page.received.cend(),
                             [](const QJsonObject &m) { return m.value("type") == "notice"; }));
         // One plain line per event: no colour codes.
-        QVERIFY(!log.contains(QChar(0x1b)));
+        QVERIFY(!service.log.contains(QChar(0x1b)));
         // The trace has the frames in and out, and its end.
         QFile traced(trace);
         QVERIFY(traced.open(QIODevice::ReadOnly));
@@ -125,31 +114,15 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const auto writeCode = [&](const QString &code) {
-            QFile f(dir.filePath("code"));
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return false;
-            f.write(code.toLatin1() + "\n");
-            f.close();
-            return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            return writeOwnerOnly(dir.filePath("code"), code.toLatin1() + "\n");
         };
         const quint16 port = freePort();
-        const auto run = [&](QProcess &service) {
+        const auto run = [&](ServiceProcess &service) {
             QProcessEnvironment env;
             env.insert("HOME", dir.path());
-            service.setProcessEnvironment(env);
-            program::start(service, QStringLiteral(HEADLESS_BINARY),
-                           {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
-                            dir.filePath("code")});
-            // Serving once it says where.
-            QString log;
-            return service.waitForStarted() && waitUntil([&] {
-                       log += QString::fromUtf8(service.readAllStandardError());
-                       return log.contains("web handpad at");
-                   }, 10000);
-        };
-        const auto stop = [](QProcess &service) {
-            ::kill(pid_t(service.processId()), SIGTERM);
-            return service.waitForFinished(5000) && service.exitCode() == 0;
+            service.process.setProcessEnvironment(env);
+            return service.start({"--serve", QStringLiteral("127.0.0.1:%1").arg(port),
+                                  "--serve-code-file", dir.filePath("code")});
         };
         const auto comesBack = [&](const QString &token) {
             WebClient page;
@@ -163,26 +136,26 @@ private slots:
         QVERIFY(writeCode(Code));
         QString token;
         {
-            QProcess first;
+            ServiceProcess first;
             QVERIFY(run(first));
             WebClient page;
             QVERIFY(page.open(port));
             page.sendJson({{"type", "hello"}, {"code", Code}});
             token = page.next("welcome").value("token").toString();
             QVERIFY(!token.isEmpty());
-            QVERIFY(stop(first));
+            QVERIFY(first.stop());
         }
         {
-            QProcess next;
+            ServiceProcess next;
             QVERIFY(run(next));
             QCOMPARE(comesBack(token), QString("welcome"));
-            QVERIFY(stop(next));
+            QVERIFY(next.stop());
         }
         QVERIFY(writeCode(QStringLiteral("1111122222")));
-        QProcess changed;
+        ServiceProcess changed;
         QVERIFY(run(changed));
         QCOMPARE(comesBack(token), QString("refused"));
-        QVERIFY(stop(changed));
+        QVERIFY(changed.stop());
     }
 
     // systemctl reload: the code file read again. A new code sends the pages back to the code
@@ -191,30 +164,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("code");
-        const auto writeCode = [&](const QByteArray &content) {
-            QFile f(path);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                return false;
-            f.write(content);
-            f.close();
-            return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        };
-        QVERIFY(writeCode(Code.toLatin1() + "\n"));
+        QVERIFY(writeOwnerOnly(path, Code.toLatin1() + "\n"));
         const quint16 port = freePort();
-        QProcess service;
+        ServiceProcess service;
         QProcessEnvironment env;
         env.insert("HOME", dir.path());
-        service.setProcessEnvironment(env);
-        program::start(service, QStringLiteral(HEADLESS_BINARY),
-                       {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file", path});
-        QString log;
-        const auto logSays = [&](const QString &text) {
-            return waitUntil([&] {
-                log += QString::fromUtf8(service.readAllStandardError());
-                return log.contains(text);
-            }, 10000);
-        };
-        QVERIFY2(logSays("web handpad at"), qPrintable(log));
+        service.process.setProcessEnvironment(env);
+        QVERIFY2(service.start({"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file", path}),
+                 qPrintable(service.log));
         WebClient page;
         QVERIFY(page.open(port));
         page.sendJson({{"type", "hello"}, {"code", Code}});
@@ -222,15 +179,15 @@ private slots:
         QVERIFY(!token.isEmpty());
 
         // Not a code: nothing changes.
-        QVERIFY(writeCode("not a code\n"));
-        ::kill(pid_t(service.processId()), SIGHUP);
-        QVERIFY2(logSays("the code stays as it was"), qPrintable(log));
+        QVERIFY(writeOwnerOnly(path, "not a code\n"));
+        service.signal(SIGHUP);
+        QVERIFY2(service.logSays("the code stays as it was"), qPrintable(service.log));
         QCOMPARE(page.socket.state(), QAbstractSocket::ConnectedState);
 
         const QString fresh = QStringLiteral("6620194857");
-        QVERIFY(writeCode(fresh.toLatin1() + "\n"));
-        ::kill(pid_t(service.processId()), SIGHUP);
-        QVERIFY2(logSays("a new access code"), qPrintable(log));
+        QVERIFY(writeOwnerOnly(path, fresh.toLatin1() + "\n"));
+        service.signal(SIGHUP);
+        QVERIFY2(service.logSays("a new access code"), qPrintable(service.log));
         const QJsonObject refused = page.next("refused");
         QCOMPARE(refused.value("reason").toString(), QString("newCode"));
         // No window here: the page is told where the code is.
@@ -242,9 +199,7 @@ private slots:
         QCOMPARE(back.next("refused").value("reason").toString(), QString("token"));
         WebClient again;
         QVERIFY(!again.admit(port, fresh).isEmpty());
-        ::kill(pid_t(service.processId()), SIGTERM);
-        QVERIFY(service.waitForFinished(5000));
-        QCOMPARE(service.exitCode(), 0);
+        QVERIFY(service.stop());
     }
 
     // The admin's new code: random, over the old one, its owner kept and its mode 0600, and
@@ -253,19 +208,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("access-code");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Code.toLatin1() + "\n");
-        f.close();
-        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(writeOwnerOnly(path, Code.toLatin1() + "\n", QFile::ReadGroup));
         const uint owner = QFileInfo(path).ownerId();
         // A systemctl of the test's own: what it was asked is noted, no real service is touched.
         QVERIFY(QDir(dir.path()).mkdir("bin"));
-        QFile systemctl(dir.filePath("bin/systemctl"));
-        QVERIFY(systemctl.open(QIODevice::WriteOnly));
-        systemctl.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/asked\"\n");
-        systemctl.close();
-        QVERIFY(systemctl.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writeOwnerOnly(dir.filePath("bin/systemctl"),
+                               "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/asked\"\n", QFile::ExeOwner));
         QProcess admin;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PATH", dir.filePath("bin") + ":/usr/bin:/bin");

@@ -6,10 +6,12 @@
 #include "entry/fields.h"
 #include "support/formfixture.h"
 #include "support/freeport.h"
-#include "support/program.h"
 #include "web/pageactions.h"
 #include "web/webhandpad.h"
 #include "tcprelay.h"
+#ifdef HEADLESS_BINARY
+#include "support/service.h"
+#endif
 #include "webdriver.h"
 
 #include <QDate>
@@ -24,8 +26,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <csignal>
 
 using namespace hp;
 using namespace testframes;
@@ -962,44 +962,22 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString codeFile = dir.filePath("access-code");
-        const auto writeFile = [](const QString &path, const QByteArray &text, QFile::Permissions p) {
-            QFile f(path);
-            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.setPermissions(p);
-        };
-        QVERIFY(writeFile(codeFile, "4455667788\n", QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(writeOwnerOnly(codeFile, "4455667788\n"));
         // systemctl as the new-code command calls it: the reload is SIGHUP to the service.
         QVERIFY(QDir(dir.path()).mkdir("bin"));
         const QString pidFile = dir.filePath("service.pid");
-        QVERIFY(writeFile(dir.filePath("bin/systemctl"),
-                          "#!/bin/sh\nkill -HUP \"$(cat '" + pidFile.toLocal8Bit() + "')\"\n",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(writeOwnerOnly(dir.filePath("bin/systemctl"),
+                               "#!/bin/sh\nkill -HUP \"$(cat '" + pidFile.toLocal8Bit() + "')\"\n",
+                               QFile::ExeOwner));
         const quint16 port = freePort();
 
-        QProcess service;
-        QString log;
-        const auto logSays = [&](const QString &text) {
-            return waitUntil([&] {
-                log += QString::fromUtf8(service.readAllStandardError());
-                return log.contains(text);
-            }, 20000);
-        };
+        ServiceProcess service;
         const auto start = [&] {
-            log.clear();
-            program::start(service, QStringLiteral(HEADLESS_BINARY),
-                           {"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file",
-                            codeFile, "--port", "Simulated mount"});
-            return service.waitForStarted()
-                && writeFile(pidFile, QByteArray::number(service.processId()), QFile::ReadOwner | QFile::WriteOwner)
-                && logSays("web handpad at");
+            return service.start({"--serve", QStringLiteral("127.0.0.1:%1").arg(port),
+                                  "--serve-code-file", codeFile, "--port", "Simulated mount"})
+                && writeOwnerOnly(pidFile, QByteArray::number(service.process.processId()));
         };
-        const auto stop = [&] {
-            ::kill(pid_t(service.processId()), SIGTERM);
-            return service.waitForFinished(10000) && service.exitCode() == 0;
-        };
-        auto stopAtEnd = qScopeGuard([&] {
-            if (service.state() != QProcess::NotRunning)
-                stop();
-        });
+        const QString &log = service.log;
         const auto handpadView = [&] {
             return displayed("#richTxtRx") && !displayed("#codeForm")
                 && !browser->text(browser->element("#richTxtRx")).trimmed().isEmpty();
@@ -1012,7 +990,7 @@ private slots:
         // Marks this page: a reload would lose it.
         QVERIFY(!browser->execute("window.samePage = true; return true;").isUndefined());
 
-        QVERIFY(stop());
+        QVERIFY(service.stop());
         QVERIFY(waitUntil([&] { return notLive(); }, 20000));
         QVERIFY2(start(), qPrintable(log));
         QVERIFY2(waitUntil([&] { return handpadView() && !notLive(); }, 30000), qPrintable(log));
