@@ -76,8 +76,6 @@ public:
     bool reportWaiting() const { return !m_reports.empty(); }
     bool reportWaitingFor(FaceId face) const;
     QString report() const { return m_reports.empty() ? QString() : m_reports.front().text; }
-    // The face that shows the oldest report waiting.
-    FaceId reportFace() const { return m_reports.empty() ? ComputerFace : m_reports.front().face; }
     void acknowledgeReport();
     void acknowledgeReport(quint64 id);
     // A face went away (a page closed, sent away, dropped): what it held is freed, and an

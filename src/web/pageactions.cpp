@@ -114,10 +114,10 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
     connect(c, &Connection::reconnectSwitched, this, setup);
 }
 
-void PageActions::broadcast(const QJsonObject &message, PageId except)
+void PageActions::broadcast(const QJsonObject &message)
 {
     if (sendAll)
-        sendAll(message, except);
+        sendAll(message);
 }
 
 Handpad::FaceId PageActions::faceOf(PageId page) const

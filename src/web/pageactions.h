@@ -42,9 +42,9 @@ public:
 
     explicit PageActions(Handpad &handpad, QObject *parent = nullptr);
 
-    // Where messages go: to one page, or to every admitted page but one (NoPage: to all).
+    // Where messages go: to one page, or to every admitted page.
     std::function<void(PageId, const QJsonObject &)> sendTo;
-    std::function<void(const QJsonObject &, PageId except)> sendAll;
+    std::function<void(const QJsonObject &)> sendAll;
     // A page may send one message of up to this many bytes (a file), or back to the usual
     // limit with 0.
     std::function<void(PageId, qint64)> allowLargeMessage;
@@ -137,7 +137,7 @@ private:
     QJsonObject setupMessage() const;
     QJsonObject objectsMessage() const;
     QJsonObject fieldsMessage(PageId page) const;
-    void broadcast(const QJsonObject &message, PageId except = NoPage);
+    void broadcast(const QJsonObject &message);
 
     Handpad &m_handpad;
     bool m_showsComputerReports = false;

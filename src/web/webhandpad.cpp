@@ -190,11 +190,11 @@ void WebHandpad::attach(Handpad &handpad)
         if (Page *p = pageWithId(id); p && p->admitted)
             send(*p, message);
     };
-    m_actions->sendAll = [this](const QJsonObject &message, quint64 except) {
+    m_actions->sendAll = [this](const QJsonObject &message) {
         const QString text =
             QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
         for (Page &p : m_pages)
-            if (p.admitted && p.id != except)
+            if (p.admitted)
                 deliver(p, text);
     };
     m_actions->allowLargeMessage = [this](quint64 id, qint64 bytes) {
