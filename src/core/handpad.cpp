@@ -182,7 +182,7 @@ void Handpad::setFieldText(Field f, const QString &text)
 void Handpad::applyRule(Field f, const QString &text)
 {
     const FieldSpec &spec = fieldSpec(f);
-    if (spec.kind != FieldKind::Numeric && spec.kind != FieldKind::TzMinutes)
+    if (!spec.takesNumber())
         return;
     const TextChange change = textChanged(f, text);
     if (change.outcome == TextChange::Stored)

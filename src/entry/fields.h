@@ -44,6 +44,9 @@ struct FieldSpec {
     QChar letterA, letterB, upDefault, downDefault;
     // Place of the group in its panel and of the text box in the group (96-DPI pixels).
     int groupX, groupY, boxX, boxY;
+
+    // Its text is a number, stored in its `num` slot (the time zone's minutes too).
+    bool takesNumber() const { return kind == FieldKind::Numeric || kind == FieldKind::TzMinutes; }
 };
 
 const std::array<FieldSpec, FieldCount> &fieldTable();

@@ -162,7 +162,7 @@ QJsonObject PageActions::fieldsMessage(PageId page) const
                 refuses += QChar(c);
         texts[QLatin1String(spec.control)] = m_handpad.fieldText(spec.role);
         rules[QLatin1String(spec.control)] = QJsonObject{
-            {str("numeric"), spec.kind == FieldKind::Numeric || spec.kind == FieldKind::TzMinutes},
+            {str("numeric"), spec.takesNumber()},
             {str("spinner"), spec.upButton != nullptr},
             {str("refuses"), refuses},
         };

@@ -118,7 +118,7 @@ void TestEntryLogic::fieldTableIsConsistent()
         controls.insert(QLatin1String(s.control));
         groups.insert(QLatin1String(s.group));
         QVERIFY(s.placeholder && *s.placeholder);
-        if (s.kind == FieldKind::Numeric || s.kind == FieldKind::TzMinutes) {
+        if (s.takesNumber()) {
             QVERIFY2(s.slot >= 0 && s.slot < SlotCount, s.control);
             QVERIFY2(!ownedSlots.contains(s.slot), s.control);
             ownedSlots.insert(s.slot);
