@@ -6,12 +6,15 @@
 //  3. status screens at the line rate on a pseudo-terminal with 5 admitted pages: every frame
 //     written is in the service's trace (counted after a clean SIGTERM), and its CPU
 //     (/proc/PID/stat) over the flood; median of several runs.
-// Targets: start median under 200 ms; headless at most half the window's memory; no frame lost
+// Targets: start median under 200 ms; headless resident memory under 24 MiB (the window's
+// beside it); no frame lost
 // and under 5 % of one core.
 #include "benchsupport.h"
 
 #include "link/pty.h"
 #include "support/frames.h"
+#include "support/freeport.h"
+#include "support/residentmemory.h"
 #include "support/wait.h"
 
 #include <QCommandLineParser>
@@ -56,14 +59,6 @@ constexpr int StatusFrameBytes = 100;
 #ifndef HANDPAD_WINDOW_PATH
 #define HANDPAD_WINDOW_PATH "handpad"
 #endif
-
-// A loopback port nobody listens on now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // What the service is given: nothing of the caller's environment, a home of its own.
 QProcessEnvironment scratchEnvironment(const QString &home, bool offscreen = false)
@@ -229,13 +224,8 @@ bool serving(quint16 port, QProcess &process)
 
 qint64 residentKiB(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong(); // "VmRSS:  12345 kB"
-    return -1;
+    const long long bytes = residentBytes(pid);
+    return bytes < 0 ? -1 : bytes / 1024;
 }
 
 // ---- 2. resident memory beside the window's ----
@@ -273,7 +263,7 @@ bool memoryBeside(const QString &headless, const QString &window)
                      missing ? missing : stillUp ? "no VmRSS" : "a page was dropped",
                      serviceLog.constData(),
                      form.readAll().constData());
-        std::printf("target: headless resident memory at most half the window's: no figure, NOT MET\n");
+        std::printf("target: headless resident memory under 24 MiB: no figure, NOT MET\n");
         return false;
     }
     const bool opened = serviceLog.contains("port " + simulated.toUtf8() + " open");
@@ -285,10 +275,10 @@ bool memoryBeside(const QString &headless, const QString &window)
                 SettleMs / 1000, double(headlessKiB) / 1024, double(windowKiB) / 1024, ratio,
                 headlessMessages, windowMessages, opened ? "yes" : "no",
                 qPrintable(hp::bench::loadAverage()));
-    const bool met = ratio <= 0.5 && opened;
-    std::printf("target: headless resident memory at most half the window's: %.1f / %.1f MiB = "
-                "%.2f, %s\n",
-                double(headlessKiB) / 1024, double(windowKiB) / 1024, ratio, hp::bench::verdict(met));
+    // Its own figure, not a share of the window's: a lighter window must not loosen it.
+    const bool met = headlessKiB < 24 * 1024 && opened;
+    std::printf("target: headless resident memory under 24 MiB: %.1f MiB, %s\n",
+                double(headlessKiB) / 1024, hp::bench::verdict(met));
     return met;
 }
 

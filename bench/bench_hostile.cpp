@@ -12,6 +12,8 @@
 #include "headless/headlesshandpad.h"
 #include "web/connectionguard.h"
 #include "web/pageactions.h"
+#include "support/freeport.h"
+#include "support/residentmemory.h"
 #include "web/webhandpad.h"
 
 #include <QCommandLineParser>
@@ -49,17 +51,6 @@ const QByteArray Code = "482913";
 // The attackers' own addresses; the owner's page comes from 127.0.0.1.
 const char *const BusyPages = "127.0.0.2";
 const char *const SilentPage = "127.0.0.3";
-
-// VmRSS now, or VmHWM: the peak since the last resetPeak().
-qint64 residentBytes(const QByteArray &field = "VmRSS")
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith(field + ':'))
-                return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
 
 // So that a peak between two samples is seen too (Linux 4.0 and later).
 void resetPeak()
@@ -501,7 +492,7 @@ Figures underAttack(hp::HeadlessHandpad &service, const QString &name, int secon
     bool asked = false;
     while (t.elapsed() < seconds * 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        f.gain = std::max({f.gain, residentBytes() - before, residentBytes("VmHWM") - before});
+        f.gain = std::max({f.gain, residentBytes() - before, residentBytes(0, "VmHWM") /* the peak since resetPeak() */ - before});
         f.mostConnections = std::max(f.mostConnections, guard.connectionCount());
         f.mostBuffered = std::max(f.mostBuffered, guard.bufferedBytes());
         f.mostUnsent = std::max(f.mostUnsent, web.mostUnsent());
@@ -537,13 +528,6 @@ Figures underAttack(hp::HeadlessHandpad &service, const QString &name, int secon
     while (guard.connectionCount() > 0 && settle.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return f;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 } // namespace

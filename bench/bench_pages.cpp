@@ -12,6 +12,7 @@
 
 #include "rawclient.h"
 #include "sim/screenframes.h"
+#include "support/residentmemory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -228,16 +229,6 @@ private:
     std::vector<double> m_writtenAt;
     std::thread m_thread;
 };
-
-qint64 residentBytes()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
 
 // What the kernel holds unsent on Handpad's end of the connection from the client at peerPort
 // (SIOCOUTQ); -1 when there is none.

@@ -3,6 +3,8 @@
 // holds more than one colour (a painted window, not an empty frame), so any program can be
 // measured the same way. Run it on an X server of its own with a black root (Xvfb -br) and no
 // window manager; scripts/bench does that and measures a reference program beside Handpad.
+#include "support/residentmemory.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -51,12 +53,8 @@ bool screenPainted(Display *display, Window root, int width, int height)
 
 long residentKiB(pid_t pid)
 {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
+    const long long bytes = residentBytes(pid);
+    return bytes < 0 ? -1 : long(bytes / 1024);
 }
 
 double percentile(std::vector<double> v, double p)

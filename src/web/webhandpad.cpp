@@ -18,6 +18,12 @@ namespace hp {
 
 namespace {
 
+// A message as a page reads it: one line of compact JSON.
+QString serialised(const QJsonObject &message)
+{
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
 const QLatin1String KeyIds[] = {QLatin1String("btnUp"),      QLatin1String("btnDown"),
                                 QLatin1String("btnLeft"),    QLatin1String("btnRight"),
                                 QLatin1String("btnSelect1"), QLatin1String("btnSelect2"),
@@ -191,8 +197,7 @@ void WebHandpad::attach(Handpad &handpad)
             send(*p, message);
     };
     m_actions->sendAll = [this](const QJsonObject &message) {
-        const QString text =
-            QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+        const QString text = serialised(message);
         for (Page &p : m_pages)
             if (p.admitted)
                 deliver(p, text);
@@ -290,7 +295,7 @@ void WebHandpad::drained(QWebSocket *socket)
     }
     if (page->behind && socket->bytesToWrite() < MaxBehindBytes) {
         page->behind = false;
-        deliver(*page, QString::fromUtf8(m_lastState));
+        deliver(*page, m_lastState);
     }
 }
 
@@ -518,7 +523,7 @@ void WebHandpad::leave(Page &page)
 
 void WebHandpad::send(Page &page, const QJsonObject &message)
 {
-    deliver(page, QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    deliver(page, serialised(message));
 }
 
 void WebHandpad::deliver(Page &page, const QString &text)
@@ -601,13 +606,12 @@ void WebHandpad::broadcastState()
 
 void WebHandpad::sendState()
 {
-    const QByteArray json = QJsonDocument(m_state.toJson()).toJson(QJsonDocument::Compact);
+    const QString text = serialised(m_state.toJson());
     // A status screen repeats itself several times a second: pages hear of changes only.
-    if (json == m_lastState)
+    if (text == m_lastState)
         return;
-    m_lastState = json;
+    m_lastState = text;
     m_sinceState.start();
-    const QString text = QString::fromUtf8(json);
     for (Page &p : m_pages) {
         if (!p.admitted)
             continue;

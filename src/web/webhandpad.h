@@ -171,7 +171,7 @@ private:
 
     WebAccess m_access;
     WebState m_state;
-    QByteArray m_lastState;
+    QString m_lastState; // as sent
     QElapsedTimer m_sinceState; // since the last state went out
     QTimer m_stateTimer;        // the latest state, when it came too soon
     int m_stateIntervalMs = StateIntervalMs;

@@ -3,6 +3,7 @@
 // the middle of a frame, a port another program holds.
 #include "support/formfixture.h"
 #include "support/program.h"
+#include "support/residentmemory.h"
 #include "link/seriallink.h"
 #include "support/wait.h"
 
@@ -40,13 +41,8 @@ int openFileDescriptors()
 
 long residentKiB()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    const long long bytes = residentBytes();
+    return bytes < 0 ? -1 : long(bytes / 1024);
 }
 
 // Bytes that are not a frame, at the line rate: random, but with the markers far more often than

@@ -6,6 +6,7 @@
 #include "options/settings.h"
 #include "rawclient.h"
 #include "support/freeport.h"
+#include "support/residentmemory.h"
 #include "web/connectionguard.h"
 #include "web/pageactions.h"
 #include "web/webhandpad.h"
@@ -28,16 +29,6 @@ const QString Code = QStringLiteral("482913");
 // Shorter than the real limits, so that each case takes seconds.
 constexpr int RequestTimeoutMs = 1500;
 constexpr int HelloTimeoutMs = 1000;
-
-qint64 residentBytes()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
 
 struct Server {
     WebHandpad web{Code};
