@@ -3,9 +3,10 @@
 // textChanged), and on to its next paint. Two ways of running
 // the event loop: busy (processEvents in a loop, nothing waits for a wake-up) and waiting
 // (the loop asleep in poll until the port wakes it, as the program really runs).
-// Target: median under 1 ms.
+// Target: median under 1 ms, for screens 20 ms or more apart.
 #include "benchsupport.h"
 
+#include "app/displaypacer.h"
 #include "app/myform.h"
 #include "link/pty.h"
 #include "link/tcpaddress.h"
@@ -112,8 +113,10 @@ Samples measure(const Writer &write, QTextEdit *display, PaintWatch &watch, cons
         if (watch.painted)
             s.painted.push_back(
                     std::chrono::duration<double, std::milli>(watch.paintedAt - in).count());
-        // Let the window settle so that samples do not overlap.
-        spin(true, [] { return false; }, 2);
+        // Screens 20 ms or more apart, as a reader sees them (closer ones are merged, at most
+        // 30 a second); a millisecond more so that a late wake-up cannot bring them closer.
+        const auto next = in + std::chrono::milliseconds(hp::DisplayPacer::QuietMs + 1);
+        spin(true, [&] { return Clock::now() >= next; }, 1000);
     }
     QObject::disconnect(connection);
     return s;

@@ -6,7 +6,7 @@
 // reached it; against the time the number was written (CLOCK_REALTIME on both sides) that gives
 // how far behind each client ever was.
 // Targets: no client more than 1 s behind; Handpad's CPU (its process, less the writer thread)
-// under 15 % of one core; the page that stopped reading holds no growing memory (resident set
+// under 6 % of one core with the window (its display drawn at most 30 times a second); the page that stopped reading holds no growing memory (resident set
 // flat within 4 MB, unsent bytes bounded by the web face's MaxBehindBytes) and slows no other.
 #include "websupport.h"
 
@@ -47,7 +47,7 @@ namespace {
 const QString Code = QStringLiteral("7731904526");
 constexpr int Clients = 20;
 constexpr double MaxBehindMs = 1000;
-constexpr double MaxCpuPercent = 15;
+constexpr double MaxCpuPercent = 6;
 constexpr double MaxRssGrowthMB = 4;
 constexpr int RssFromSecond = 5; // growth is counted from here, after the buffers have filled
 constexpr int CatchUpMs = 2000;
@@ -467,7 +467,7 @@ bool runFace(bool window, int seconds, const QString &dataFile)
     const bool noneSlowed = slowedBy <= MaxBehindMs;
     say(tag, "target: each of %d pages at most 1 s behind: worst %.1f ms, %s\n", Clients, worst,
                 hp::bench::verdict(keptUp));
-    say(tag, "target: Handpad's process under 15 %% of one core with %d pages: %.2f %%, %s\n",
+    say(tag, "target: Handpad's process under 6 %% of one core with %d pages: %.2f %%, %s\n",
                 Clients + 1, percent, hp::bench::verdict(cpuMet));
     say(tag, "target: a page that stops reading holds no growing memory (resident growth from "
                 "%d s under %.0f MB; unsent to it at most %lld bytes, to all at most %lld): %+.1f "

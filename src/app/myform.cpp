@@ -1,6 +1,7 @@
 #include "app/myform.h"
 
 #include "app/controls.h"
+#include "app/displaypacer.h"
 #include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
@@ -304,7 +305,10 @@ void MyForm::wireConnection()
 {
     Connection *c = &m_core->connection();
     connect(m_core.get(), &Handpad::reported, this, &MyForm::showReport);
-    connect(m_core.get(), &Handpad::screenApplied, this, &MyForm::applyScreen);
+    // Drawn at a reader's pace; the core, the trace and the pages have every frame.
+    m_pacer = new DisplayPacer(this);
+    connect(m_core.get(), &Handpad::screenApplied, m_pacer, &DisplayPacer::offer);
+    connect(m_pacer, &DisplayPacer::show, this, &MyForm::applyScreen);
     connect(m_core.get(), &Handpad::keyRefused, this, [](Handpad::FaceId face) {
         // The window's own message waits: it is the answer to why the key did nothing.
         if (face != Handpad::ComputerFace)
@@ -488,6 +492,11 @@ void MyForm::highlight(int i, int b, bool c)
     format.setFontWeight(c ? QFont::Bold : QFont::Normal);
     format.setBackground(c ? QColor(56, 56, 55) : QColor(27, 27, 27));
     cursor.mergeCharFormat(format);
+}
+
+bool MyForm::displayHeld() const
+{
+    return m_pacer->holding();
 }
 
 void MyForm::applyScreen(const ScreenUpdate &u)

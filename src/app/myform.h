@@ -22,6 +22,7 @@ class QTextEdit;
 namespace hp {
 
 class EntryPanels;
+class DisplayPacer;
 class StatusColumn;
 class WindowKeys;
 class LookOptions;
@@ -65,6 +66,8 @@ public:
     Settings *settings() const { return m_settings; }
     int btnMode() const { return m_core->btnMode(); }
     bool about() const { return m_about; }
+    // A screen has come that the display has not shown yet (it is at most 33 ms behind).
+    bool displayHeld() const;
     int user_object() const { return m_core->user_object(); }
     const std::array<int, SlotCount> &num() const { return m_core->num(); }
     QLineEdit *field(Field f) const;
@@ -170,6 +173,7 @@ private:
     QComboBox *portBox = nullptr;
     QPushButton *btnInit = nullptr, *btnRefresh = nullptr;
     QLabel *lblAbout1 = nullptr, *linkLabel1 = nullptr, *lblAbout2 = nullptr;
+    DisplayPacer *m_pacer = nullptr;
     StatusColumn *m_status = nullptr; // the indicators and the slew picture
     EntryPanels *m_entry = nullptr; // the five entry panels and the user-object list
     std::unique_ptr<WindowKeys> m_keys;

@@ -70,7 +70,10 @@ public:
         const auto before = form->connection().framesReceived();
         if (!pty.writeMaster(frame))
             return false;
-        return QTest::qWaitFor([&] { return form->connection().framesReceived() > before; }, 3000);
+        // Received, and on the display (which may be a moment behind a screen repeating itself).
+        return QTest::qWaitFor([&] {
+            return form->connection().framesReceived() > before && !form->displayHeld();
+        }, 3000);
     }
 
     // What Handpad wrote since the last call.
