@@ -1,14 +1,11 @@
 #include "app/displaypacer.h"
 
-#include <QElapsedTimer>
-
 namespace hp {
 
 DisplayPacer::DisplayPacer(QObject *parent) : QObject(parent)
 {
-    QElapsedTimer *steady = new QElapsedTimer;
-    steady->start();
-    m_now = [steady = std::shared_ptr<QElapsedTimer>(steady)] { return steady->elapsed(); };
+    m_steady.start();
+    m_now = [this] { return m_steady.elapsed(); };
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &DisplayPacer::flush);

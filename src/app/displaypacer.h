@@ -5,6 +5,7 @@
 // at the line rate) is merged with the ones after it and shown at most 30 times a second. The trace and the pages see every frame; this paces only what is drawn.
 #include "screen/screenupdate.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -43,6 +44,7 @@ signals:
 private:
     void showNow(const ScreenUpdate &update, qint64 now);
 
+    QElapsedTimer m_steady;
     std::function<qint64()> m_now;
     QTimer m_timer;
     std::optional<ScreenUpdate> m_held;

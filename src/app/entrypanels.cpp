@@ -35,40 +35,93 @@ QFrame *entryFrame(QWidget *window, const char *name, QRect geometry, const char
     return p;
 }
 
+PanelId panelIdOf(EntryPanel p)
+{
+    switch (p) {
+    case EntryPanel::Coordinates: return PanelId::Coordinates;
+    case EntryPanel::Catalogue4: return PanelId::Catalogue4;
+    case EntryPanel::Location: return PanelId::Location;
+    case EntryPanel::DateTime: return PanelId::DateTime;
+    case EntryPanel::Catalogue3: return PanelId::Catalogue3;
+    case EntryPanel::None: break;
+    }
+    return PanelId::Coordinates;
+}
+
 } // namespace
 
-EntryPanels::EntryPanels(Handpad *core, QWidget *window) : QObject(window), m_core(core)
+EntryPanels::EntryPanels(Handpad *core, QWidget *window)
+    : QObject(window), m_core(core), m_window(window)
 {
-    pnlR3 = entryFrame(window, "pnlR3", {172, 319, 566, 188}, "rgb(60,60,69)");
-    panel45 = entryFrame(window, "panel45", {174, 319, 559, 161}, "rgb(60,60,59)");
-    panel44 = entryFrame(window, "panel44", {174, 319, 559, 161}, "rgb(60,60,59)");
-    panel23 = entryFrame(window, "panel23", {174, 319, 566, 188}, "rgb(60,60,59)");
-    panel24 = entryFrame(window, "panel24", {174, 319, 578, 266}, "rgb(60,60,59)");
+    connect(m_core, &Handpad::fieldChanged, this, &EntryPanels::showFieldText);
+    connect(m_core, &Handpad::listModeChanged, this, &EntryPanels::showListMode);
+    connect(m_core, &Handpad::userObjectsChanged, this, [this] {
+        if (!listBox1)
+            return; // filled when built
+        listBox1->clear();
+        listBox1->addItems(m_core->userObjects());
+    });
+}
 
-    label12 = panelLabel(pnlR3, "label12", QObject::tr("RA"), 18, 36);
-    label13 = panelLabel(pnlR3, "label13", QObject::tr("DEC"), 18, 80);
-    panelLabel(panel45, "label23", QObject::tr("Catalogue Number (1-9999)"), 18, 36);
-    panelLabel(panel44, "label24", QObject::tr("Catalogue Number (1-110)"), 18, 36);
-    panelLabel(panel23, "label17", QObject::tr("Date"), 18, 40);
-    panelLabel(panel23, "label16", QObject::tr("Time"), 18, 92);
-    panelLabel(panel24, "label20", QObject::tr("Location Name"), 4, 17);
-    panelLabel(panel24, "label19", QObject::tr("Time Zone"), 4, 66);
-    panelLabel(panel24, "label18", QObject::tr("Longitude"), 5, 105);
-    panelLabel(panel24, "label21", QObject::tr("Latitude"), 5, 153);
-    panelLabel(panel24, "label22", QObject::tr("Local Horizon"), 3, 202);
-
-    for (const FieldSpec &def : fieldTable()) {
-        QFrame *panel = nullptr;
-        switch (def.panel) {
-        case PanelId::Coordinates: panel = pnlR3; break;
-        case PanelId::Catalogue4: panel = panel45; break;
-        case PanelId::Catalogue3: panel = panel44; break;
-        case PanelId::DateTime: panel = panel23; break;
-        case PanelId::Location: panel = panel24; break;
-        }
-        m_groups[std::size_t(def.role)] = buildFieldGroup(panel, def);
+QFrame *&EntryPanels::slot(PanelId id)
+{
+    switch (id) {
+    case PanelId::Coordinates: return pnlR3;
+    case PanelId::Catalogue4: return panel45;
+    case PanelId::Catalogue3: return panel44;
+    case PanelId::DateTime: return panel23;
+    case PanelId::Location: return panel24;
     }
+    return pnlR3;
+}
 
+QFrame *EntryPanels::build(PanelId id)
+{
+    QFrame *&p = slot(id);
+    if (p)
+        return p;
+    switch (id) {
+    case PanelId::Coordinates:
+        p = entryFrame(m_window, "pnlR3", {172, 319, 566, 188}, "rgb(60,60,69)");
+        label12 = panelLabel(p, "label12", QObject::tr("RA"), 18, 36);
+        label13 = panelLabel(p, "label13", QObject::tr("DEC"), 18, 80);
+        break;
+    case PanelId::Catalogue4:
+        p = entryFrame(m_window, "panel45", {174, 319, 559, 161}, "rgb(60,60,59)");
+        panelLabel(p, "label23", QObject::tr("Catalogue Number (1-9999)"), 18, 36);
+        break;
+    case PanelId::Catalogue3:
+        p = entryFrame(m_window, "panel44", {174, 319, 559, 161}, "rgb(60,60,59)");
+        panelLabel(p, "label24", QObject::tr("Catalogue Number (1-110)"), 18, 36);
+        break;
+    case PanelId::DateTime:
+        p = entryFrame(m_window, "panel23", {174, 319, 566, 188}, "rgb(60,60,59)");
+        panelLabel(p, "label17", QObject::tr("Date"), 18, 40);
+        panelLabel(p, "label16", QObject::tr("Time"), 18, 92);
+        break;
+    case PanelId::Location:
+        p = entryFrame(m_window, "panel24", {174, 319, 578, 266}, "rgb(60,60,59)");
+        panelLabel(p, "label20", QObject::tr("Location Name"), 4, 17);
+        panelLabel(p, "label19", QObject::tr("Time Zone"), 4, 66);
+        panelLabel(p, "label18", QObject::tr("Longitude"), 5, 105);
+        panelLabel(p, "label21", QObject::tr("Latitude"), 5, 153);
+        panelLabel(p, "label22", QObject::tr("Local Horizon"), 3, 202);
+        break;
+    }
+    // Hidden, and under everything built before it, as when every panel was built at once.
+    p->hide();
+    p->lower();
+    for (const FieldSpec &def : fieldTable())
+        if (def.panel == id)
+            m_groups[std::size_t(def.role)] = buildFieldGroup(p, def);
+    if (id == PanelId::Coordinates)
+        buildCoordinatesExtras();
+    emit built(p);
+    return p;
+}
+
+void EntryPanels::buildCoordinatesExtras()
+{
     listBox1 = new QListWidget(pnlR3);
     listBox1->setObjectName(QStringLiteral("listBox1"));
     listBox1->setGeometry(7, 16, 456, 154);
@@ -77,7 +130,7 @@ EntryPanels::EntryPanels(Handpad *core, QWidget *window) : QObject(window), m_co
     listBox1->setFont(Fonts::mono(12));
     listBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listBox1->setStyleSheet(QStringLiteral("QListWidget{color:white;background:rgb(27,27,27);}"));
-    listBox1->hide();
+    listBox1->addItems(m_core->userObjects());
 
     const QString userButton = QStringLiteral(
         "QPushButton{color:white;background:rgb(25,25,25);border:none;border-image:url(:/bar.svg);}");
@@ -86,7 +139,6 @@ EntryPanels::EntryPanels(Handpad *core, QWidget *window) : QObject(window), m_co
     btnUserObject2->setGeometry(474, 91, 80, 28);
     btnUserObject2->setStyleSheet(userButton);
     btnUserObject2->setFont(Fonts::sans(9));
-    btnUserObject2->hide();
     btnUserObject = new QPushButton(QObject::tr("User Object"), pnlR3);
     btnUserObject->setObjectName(QStringLiteral("btnUserObject"));
     btnUserObject->setGeometry(474, 125, 80, 28);
@@ -99,13 +151,7 @@ EntryPanels::EntryPanels(Handpad *core, QWidget *window) : QObject(window), m_co
             emit openClicked();
     });
     connect(btnUserObject2, &QPushButton::clicked, this, &EntryPanels::openClicked);
-
-    connect(m_core, &Handpad::fieldChanged, this, &EntryPanels::showFieldText);
-    connect(m_core, &Handpad::listModeChanged, this, &EntryPanels::showListMode);
-    connect(m_core, &Handpad::userObjectsChanged, this, [this] {
-        listBox1->clear();
-        listBox1->addItems(m_core->userObjects());
-    });
+    showListMode(m_listMode);
 }
 
 QFrame *EntryPanels::buildFieldGroup(QFrame *panel, const FieldSpec &def)
@@ -124,8 +170,8 @@ QFrame *EntryPanels::buildFieldGroup(QFrame *panel, const FieldSpec &def)
     box->setStyleSheet(QStringLiteral("QLineEdit{color:rgb(255,255,225);background:rgb(60,60,59);}"));
     box->move(def.boxX, def.boxY);
     box->resize(isName ? 324 : 43, box->sizeHint().height());
-    // The placeholder is the field's real text until the field first gains the focus.
-    box->setText(QLatin1String(def.placeholder));
+    // The handpad's text: until the field first gains the focus, its placeholder.
+    box->setText(m_core->fieldText(def.role));
     m_fields[std::size_t(def.role)] = box;
     const Field role = def.role;
     connect(box, &QLineEdit::textChanged, this,
@@ -148,28 +194,48 @@ QFrame *EntryPanels::buildFieldGroup(QFrame *panel, const FieldSpec &def)
     return group;
 }
 
-QFrame *EntryPanels::panel(EntryPanel p) const
+QFrame *EntryPanels::panel(EntryPanel p)
 {
-    switch (p) {
-    case EntryPanel::Coordinates: return pnlR3;
-    case EntryPanel::Catalogue4: return panel45;
-    case EntryPanel::Location: return panel24;
-    case EntryPanel::DateTime: return panel23;
-    case EntryPanel::Catalogue3: return panel44;
-    case EntryPanel::None: break;
-    }
-    return nullptr;
+    return p == EntryPanel::None ? nullptr : build(panelIdOf(p));
+}
+
+QFrame *EntryPanels::builtPanel(EntryPanel p) const
+{
+    return p == EntryPanel::None ? nullptr : const_cast<EntryPanels *>(this)->slot(panelIdOf(p));
+}
+
+QLineEdit *EntryPanels::field(Field f)
+{
+    build(fieldSpec(f).panel);
+    return m_fields[std::size_t(f)];
+}
+
+QListWidget *EntryPanels::list()
+{
+    build(PanelId::Coordinates);
+    return listBox1;
+}
+
+QPushButton *EntryPanels::secondUserObjectButton()
+{
+    build(PanelId::Coordinates);
+    return btnUserObject2;
 }
 
 void EntryPanels::showFieldText(Field f, const QString &text)
 {
-    // The field's own typing comes back here too: left alone, caret and all.
-    if (field(f)->text() != text)
-        field(f)->setText(text);
+    // The field's own typing comes back here too: left alone, caret and all. A panel not yet
+    // built takes the text when it is.
+    QLineEdit *box = m_fields[std::size_t(f)];
+    if (box && box->text() != text)
+        box->setText(text);
 }
 
 void EntryPanels::showListMode(bool on)
 {
+    m_listMode = on;
+    if (!pnlR3)
+        return; // shown so when built
     for (Field f : {Field::RaHours, Field::RaMinutes, Field::RaSeconds, Field::DecSign,
                     Field::DecDegrees, Field::DecMinutes, Field::DecSeconds})
         m_groups[std::size_t(f)]->setVisible(!on);

@@ -35,7 +35,10 @@ int main(int argc, char *argv[])
     const bool ownCode = command.options.serveCode.isEmpty();
     hp::WebHandpad web(ownCode ? settings.webCode() : command.options.serveCode);
     if (ownCode) {
+        // Written only when it changed: a start reads what it needs and writes nothing more.
         const auto keepCode = [&] {
+            if (settings.webCode() == web.code())
+                return;
             settings.setWebCode(web.code());
             settings.sync();
         };

@@ -60,9 +60,9 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
 
     buildWindow();
 
-    // The port list, in the system's order, nothing selected; the port that last opened as
-    // the box's text, so that "Initialize" opens it with one press.
-    fillPortBox();
+    // The port that last opened as the box's text, so that "Initialize" opens it with one
+    // press. The system's ports are looked up when the setup view first shows the list.
+    fillPortBox(QList<PortEntry>());
     if (m_settings)
         portBox->setEditText(
             portlist::currentName(m_settings->lastPort(), m_settings->lastStablePort()));
@@ -102,11 +102,13 @@ void MyForm::buildWindow()
     m_entry = new EntryPanels(m_core.get(), this);
     connect(m_entry, &EntryPanels::openClicked, this, &MyForm::file_open);
     connect(m_entry, &EntryPanels::importClicked, this, &MyForm::import_data);
+    // Built when a screen first asks for it: scaled as the window is.
+    connect(m_entry, &EntryPanels::built, this, [this](QFrame *panel) { m_scaler.adopt(this, panel); });
 
     // Front to back as the window was drawn.
     for (QWidget *w : std::initializer_list<QWidget *>{
              lblAbout2, linkLabel1, lblAbout1, btnRefresh, btnInit, portBox, pnlTxtBox, panel1,
-             panel2, label1, m_entry->panel(EntryPanel::Coordinates), btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
+             panel2, label1, btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
              btnRight, btnUp, btnDown})
         w->raise();
 }
@@ -190,9 +192,6 @@ void MyForm::buildSetupAndAbout()
     portBox->setEditable(true);
     portBox->setInsertPolicy(QComboBox::NoInsert);
     portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
-    // Wide enough for the adapters' own words beside their names.
-    portBox->view()->setMinimumWidth(480);
-    portBox->setItemDelegate(new PortItemDelegate(portBox));
     btnInit = textButton(this, "btnInit", tr("Initialize"), {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
     btnRefresh = textButton(this, "btnRefresh", tr("Refresh"), {386, 106, 77, 26}, Qt::white, 9, "bar.svg");
     connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
@@ -212,10 +211,48 @@ void MyForm::buildSetupAndAbout()
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
     rows->addStretch(1);
+}
 
+QWidget *MyForm::setupOptions()
+{
+    buildSetupRows();
+    return m_setupOptions;
+}
+
+void MyForm::buildSetupRows()
+{
+    if (m_setupRowsBuilt)
+        return;
+    m_setupRowsBuilt = true;
+    buildLinkOptions();
+    buildLookOptions();
+    for (const auto &build : std::exchange(m_laterRows, {}))
+        if (QWidget *row = build())
+            addSetupRow(row);
+}
+
+void MyForm::addSetupRowLater(std::function<QWidget *()> build)
+{
+    if (!m_setupRowsBuilt) {
+        m_laterRows.push_back(std::move(build));
+        return;
+    }
+    if (QWidget *row = build())
+        addSetupRow(row);
+}
+
+// The setup view's row shows the connection's switches and passes on the user's.
+void MyForm::buildLinkOptions()
+{
+    Connection *c = &m_core->connection();
     m_linkOptions = new LinkOptionsRow;
     m_linkOptions->setDefaultTraceFile(Connection::defaultTraceFile());
     addSetupRow(m_linkOptions);
+    m_linkOptions->setReconnect(c->reconnectWatcher().isEnabled());
+    m_linkOptions->showTrace(m_traceOn, m_tracePath);
+    connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, c, &Connection::setReconnect);
+    connect(c, &Connection::reconnectSwitched, m_linkOptions, &LinkOptionsRow::setReconnect);
+    connect(m_linkOptions, &LinkOptionsRow::traceToggled, c, &Connection::setTraceSwitch);
 }
 
 void MyForm::addSetupRow(QWidget *row)
@@ -234,7 +271,19 @@ void MyForm::addSetupRow(QWidget *row)
 
 void MyForm::fillPortBox()
 {
-    const QList<PortEntry> ports = listPorts();
+    if (!m_portsListed) {
+        // The drop-down's list is made here, when it first has the system's ports to show:
+        // wide enough for the adapters' own words beside their names.
+        portBox->view()->setMinimumWidth(480);
+        portBox->setItemDelegate(new PortItemDelegate(portBox));
+    }
+    fillPortBox(listPorts());
+    m_portsListed = true;
+}
+
+// The ports in the system's order, then the bridges and the simulated mount; nothing selected.
+void MyForm::fillPortBox(const QList<PortEntry> &ports)
+{
     portNameArray.clear();
     portBox->clear();
     for (const PortEntry &port : ports) {
@@ -339,14 +388,15 @@ void MyForm::wireConnection()
     connect(c, &Connection::gaveUp, this, [this] { btnInit->setText(m_initCaption); });
     connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
 
-    // The setup view's row shows the connection's switches and passes on the user's.
-    m_linkOptions->setReconnect(c->reconnectWatcher().isEnabled());
     if (m_settings)
-        m_linkOptions->showTrace(false, m_settings->traceFile());
-    connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, c, &Connection::setReconnect);
-    connect(c, &Connection::reconnectSwitched, m_linkOptions, &LinkOptionsRow::setReconnect);
-    connect(m_linkOptions, &LinkOptionsRow::traceToggled, c, &Connection::setTraceSwitch);
+        m_tracePath = m_settings->traceFile();
     connect(c, &Connection::traceSwitched, this, [this](bool on, const QString &path) {
+        m_traceOn = on;
+        if (!m_linkOptions) {
+            if (!path.isEmpty())
+                m_tracePath = path;
+            return;
+        }
         m_linkOptions->showTrace(on, path.isEmpty() ? m_linkOptions->traceFile() : path);
     });
 
@@ -425,6 +475,12 @@ void MyForm::button4_Click()
     label14->hide();
     removeEntryPanels();
     setKeysVisible(false);
+    buildSetupRows();
+    if (!m_portsListed) {
+        const QString typed = portBox->currentText();
+        fillPortBox();
+        portBox->setEditText(typed);
+    }
     portBox->show();
     btnRefresh->show();
     btnInit->show();
@@ -475,7 +531,8 @@ void MyForm::removeEntryPanels()
 {
     for (EntryPanel p : {EntryPanel::Coordinates, EntryPanel::DateTime, EntryPanel::Location,
                          EntryPanel::Catalogue3, EntryPanel::Catalogue4})
-        removePanel(entryPanel(p));
+        if (QFrame *panel = m_entry->builtPanel(p))
+            removePanel(panel);
 }
 
 // ---- screens -------------------------------------------------------------------------------

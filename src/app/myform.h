@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -96,9 +97,13 @@ public:
     void highlight(int i, int b, bool c);
 
     // The setup view's own options below the port row (reconnect, look, web handpad): each
-    // addition puts its row here; the rows show with the setup view only.
-    QWidget *setupOptions() const { return m_setupOptions; }
+    // addition puts its row here; the rows show with the setup view only. They are built when
+    // the setup view first opens, or when asked for here.
+    QWidget *setupOptions();
     void addSetupRow(QWidget *row);
+    // A row built after the others, when they are; at once if they are already. A null row is
+    // left out.
+    void addSetupRowLater(std::function<QWidget *()> build);
 
     // The look: night vision (also Ctrl+N) and the window's scale, remembered in the settings.
     Theme &theme() const { return *m_theme; }
@@ -123,6 +128,9 @@ private:
     void buildHandpadView();
     void buildSetupAndAbout();
     void buildLook();
+    void buildSetupRows();
+    void buildLinkOptions();
+    void buildLookOptions();
     QSize freeScreenArea() const;
 
     void applyScreen(const ScreenUpdate &update);
@@ -139,6 +147,7 @@ private:
     void fieldFocused(Field f, Qt::FocusReason reason);
 
     void fillPortBox();
+    void fillPortBox(const QList<PortEntry> &ports);
     QString askUserObjectFile();
     void wireConnection();
     void onOpened(const QString &asNamed, bool network);
@@ -178,11 +187,18 @@ private:
     EntryPanels *m_entry = nullptr; // the five entry panels and the user-object list
     std::unique_ptr<WindowKeys> m_keys;
     QStringList portNameArray;
+    bool m_portsListed = false;
+    bool m_setupRowsBuilt = false;
+    std::vector<std::function<QWidget *()>> m_laterRows;
+    // The trace as the connection last told it, for the row built later.
+    bool m_traceOn = false;
+    QString m_tracePath;
     QWidget *m_setupOptions = nullptr;
     LinkOptionsRow *m_linkOptions = nullptr;
 
     std::unique_ptr<Theme> m_theme;
     Scaler m_scaler;
+    bool m_scaled = false; // applyScale has run: the look row shows the factor
     LookOptions *m_look = nullptr;
 };
 

@@ -16,11 +16,6 @@ namespace hp {
 void MyForm::buildLook()
 {
     m_theme = std::make_unique<Theme>(this);
-    m_look = new LookOptions;
-    addSetupRow(m_look);
-    connect(m_look, &LookOptions::nightToggled, this, &MyForm::setNight);
-    connect(m_look, &LookOptions::brightnessChanged, this, &MyForm::setBrightness);
-    connect(m_look, &LookOptions::scaleChosen, this, &MyForm::chooseScale);
     // None of the handpad's keys uses Ctrl, so Ctrl+N is free in every view and field.
     auto *nightKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(nightKey, &QShortcut::activated, this, [this] { setNight(!night()); });
@@ -30,8 +25,6 @@ void MyForm::buildLook()
     // Before the window is first shown, so a night start never flashes the day colours.
     m_theme->setBrightness(m_settings->brightness());
     m_theme->setNight(m_settings->night());
-    m_look->showBrightness(m_theme->brightness());
-    m_look->showNight(m_theme->night());
     // A remembered size that does not fit this screen (another monitor) is left remembered but
     // not used; without one, the largest that fits, at most 100 %.
     const QSize base(Width, Height);
@@ -39,6 +32,20 @@ void MyForm::buildLook()
     const auto remembered = m_settings->scale();
     applyScale(remembered && Scaler::fits(base, *remembered, free) ? *remembered
                                                                     : Scaler::fitFactor(base, free));
+}
+
+// The setup view's row, built when the view first opens: it shows the look as it is then.
+void MyForm::buildLookOptions()
+{
+    m_look = new LookOptions;
+    addSetupRow(m_look);
+    connect(m_look, &LookOptions::nightToggled, this, &MyForm::setNight);
+    connect(m_look, &LookOptions::brightnessChanged, this, &MyForm::setBrightness);
+    connect(m_look, &LookOptions::scaleChosen, this, &MyForm::chooseScale);
+    m_look->showBrightness(m_theme->brightness());
+    m_look->showNight(m_theme->night());
+    if (m_scaled)
+        m_look->showScale(scale());
 }
 
 QSize MyForm::freeScreenArea() const
@@ -55,7 +62,8 @@ bool MyForm::night() const
 void MyForm::setNight(bool on)
 {
     m_theme->setNight(on);
-    m_look->showNight(on);
+    if (m_look)
+        m_look->showNight(on);
     if (m_settings)
         m_settings->setNight(on);
 }
@@ -68,7 +76,8 @@ int MyForm::brightness() const
 void MyForm::setBrightness(int percent)
 {
     m_theme->setBrightness(percent);
-    m_look->showBrightness(m_theme->brightness());
+    if (m_look)
+        m_look->showBrightness(m_theme->brightness());
     if (m_settings)
         m_settings->setBrightness(m_theme->brightness());
 }
@@ -77,7 +86,8 @@ bool MyForm::chooseScale(double factor)
 {
     const QString why = Scaler::refusal(factor, QSize(Width, Height), freeScreenArea());
     if (!why.isEmpty()) {
-        m_look->showScale(scale());
+        if (m_look)
+            m_look->showScale(scale());
         message(why);
         return false;
     }
@@ -90,7 +100,9 @@ bool MyForm::chooseScale(double factor)
 void MyForm::applyScale(double factor)
 {
     m_scaler.apply(this, factor);
-    m_look->showScale(factor);
+    m_scaled = true;
+    if (m_look)
+        m_look->showScale(factor);
     // Grown past the screen's edge: back onto it.
     if (const QScreen *s = screen(); s && isVisible()) {
         const QRect free = s->availableGeometry();

@@ -7,6 +7,8 @@
 #include "app/webhandpadrow.h"
 #include "web/webhandpad.h"
 
+#include <QPointer>
+
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -47,16 +49,24 @@ void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
                      [&form, &web] { web.setNight(form.theme().night()); });
     Settings *settings = form.settings();
 
-    auto *row = new WebHandpadRow(&web, settings, &form);
-    form.addSetupRow(row);
     // The command line serves for this run only; the row remembers what the user switches.
     QString address;
     if (!options.serve.isEmpty())
         address = options.serve;
     else if (settings && settings->serve())
         address = settings->serveAddress();
-    else
+    const QPointer<WebHandpad> page(&web);
+    const auto buildRow = [page, settings, &form]() -> WebHandpadRow * {
+        return page ? new WebHandpadRow(page, settings, &form) : nullptr;
+    };
+    if (address.isEmpty()) {
+        // Not serving: the row waits for the setup view.
+        form.addSetupRowLater(buildRow);
         return;
+    }
+    form.setupOptions(); // the rows before it, in their order
+    WebHandpadRow *row = buildRow();
+    form.addSetupRow(row);
     if (!row->start(address))
         std::fprintf(stderr, "handpad: %s\n", qPrintable(row->problem()));
 }

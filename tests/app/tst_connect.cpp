@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("portBox"))->currentText(),
                  pty.slavePath());
         QVERIFY(!form.connection().link().isOpen());
+        form.setupOptions();
         QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("reconnectBox"))->isChecked());
         QVERIFY(!form.connection().reconnectWatcher().isEnabled());
         form.button4_Click();
@@ -213,6 +214,7 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         QVERIFY(fx.form->connection().startTrace(file));
+        fx.form->setupOptions();
         QVERIFY(fx.child<QCheckBox>("traceBox")->isChecked());
         QVERIFY(fx.openPort());
         QVERIFY(fx.screen(menu({"Main Menu", "Go to"}, 1)));
@@ -260,6 +262,7 @@ private slots:
         QCOMPARE(fx.messages.size(), 1);
         QVERIFY(fx.messages.first().contains(QStringLiteral("/nonexistent-dir/trace.txt")));
         QVERIFY(!fx.form->connection().trace().isOpen());
+        fx.form->setupOptions();
         QVERIFY(!fx.child<QCheckBox>("traceBox")->isChecked());
         fx.click("button5");
         fx.form->btnSelect1_Click(); // mode 0: the left soft key still speaks

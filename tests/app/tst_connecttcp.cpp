@@ -146,8 +146,10 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
-        if (!reconnect)
+        if (!reconnect) {
+            fx.form->setupOptions();
             fx.child<QCheckBox>("reconnectBox")->click();
+        }
         QCOMPARE(fx.form->connection().reconnectWatcher().isEnabled(), reconnect);
         openByName(fx, loopbackName(port));
         QVERIFY(waitUntil([&] { return fx.form->connection().link().isOpen(); }, 3000));

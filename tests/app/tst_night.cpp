@@ -372,7 +372,7 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         MyForm *f = fx.form.get();
-        auto *box = fx.child<QCheckBox>("nightVision");
+        auto *box = fx.form->setupOptions()->findChild<QCheckBox *>(QStringLiteral("nightVision"));
         QLineEdit *name = nullptr;
         const auto switchIt = [&] {
             if (way == "switch") {
@@ -419,7 +419,7 @@ private slots:
             QCOMPARE(first.scale(), 1.0); // fits the screen: nothing to pick
             QVERIFY(!settings.scale());
             first.setNight(true);
-            first.findChild<QSlider *>(QStringLiteral("brightness"))->setValue(40);
+            first.setupOptions()->findChild<QSlider *>(QStringLiteral("brightness"))->setValue(40);
             QVERIFY(first.chooseScale(0.9));
         }
         {
@@ -431,6 +431,7 @@ private slots:
             QCOMPARE(second.brightness(), 40);
             QCOMPARE(second.scale(), 0.9);
             QCOMPARE(second.size(), QSize(687, 534));
+            second.setupOptions();
             QVERIFY(second.findChild<QCheckBox *>(QStringLiteral("nightVision"))->isChecked());
             QCOMPARE(second.findChild<QSlider *>(QStringLiteral("brightness"))->value(), 40);
             QCOMPARE(second.findChild<QComboBox *>(QStringLiteral("windowScale"))->currentText(),

@@ -406,7 +406,7 @@ private slots:
         QVERIFY(fx.start());
         const char other = code == '7' ? '8' : '7';
         QVERIFY(fx.screen(entry(other)));
-        auto *field = fx.form->findChild<QLineEdit *>(first);
+        auto *field = fx.form->field(*fieldByControl(first)); // its panel built if need be
         QVERIFY(field);
         field->setText(QStringLiteral("12"));
 
@@ -449,7 +449,7 @@ private slots:
             QLabel *label14 = fx.child<QLabel>("label14");
             const QString titleBefore = label14->text();
             QVERIFY(!titleBefore.isEmpty());
-            auto *field = fx.form->findChild<QLineEdit *>(first);
+            auto *field = fx.form->field(*fieldByControl(first)); // its panel built if need be
             QVERIFY(field);
             field->setText(QStringLiteral("12"));
             fx.click(view);

@@ -36,9 +36,11 @@ inline QStringList replaced(QStringList fields, const QString &entry)
     return fields;
 }
 
+// A field box by its control name; its panel is built if no screen has asked for it yet.
 inline QLineEdit *box(const FormFixture &fx, const QString &name)
 {
-    return fx.form->findChild<QLineEdit *>(name);
+    const std::optional<hp::Field> f = hp::fieldByControl(name);
+    return f ? fx.form->field(*f) : nullptr;
 }
 
 inline QString focusName()

@@ -56,8 +56,9 @@ public:
     QStringList visiblePanels() const
     {
         QStringList shown;
+        // A panel no screen has asked for yet is not built.
         for (const char *p : {"pnlR3", "panel23", "panel24", "panel44", "panel45"})
-            if (child<QWidget>(p)->isVisible())
+            if (const QWidget *w = child<QWidget>(p); w && w->isVisible())
                 shown << QLatin1String(p);
         return shown;
     }

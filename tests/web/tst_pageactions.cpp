@@ -349,6 +349,7 @@ private slots:
         const bool was = fx.form->connection().reconnectWatcher().isEnabled();
         fx.a.sendJson({{"type", "reconnect"}, {"on", !was}});
         QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "reconnect", !was); }, 3000));
+        fx.form->setupOptions();
         QCOMPARE(fx.child<QCheckBox>("reconnectBox")->isChecked(), !was);
     }
 

@@ -26,6 +26,8 @@ struct Start {
         access.setWallClock([this] { return now; });
         access.keepTokensIn(TokenStore(path));
     }
+    // A browser from home admitted with the code: its token.
+    QString admit() { return access.tryCode(access.code(), Home, 0).token; }
 };
 
 } // namespace
@@ -63,7 +65,7 @@ private slots:
         QString token;
         {
             Start first(path, Code, t0);
-            token = first.access.tryCode(Code, Home, 0).token;
+            token = first.admit();
             QVERIFY(!token.isEmpty());
             if (usedAgain >= 0) {
                 first.now = t0 + usedAgain * Day;
@@ -91,14 +93,14 @@ private slots:
         QString token;
         {
             Start first(path, Code, t0);
-            token = first.access.tryCode(Code, Home, 0).token;
+            token = first.admit();
             first.access.revokeTokens();
         }
         QVERIFY(!Start(path, Code, t0).access.admits(token));
         QString renewed;
         {
             Start first(path, Code, t0);
-            token = first.access.tryCode(Code, Home, 0).token;
+            token = first.admit();
             first.access.renew();
             renewed = first.access.code();
         }
@@ -125,7 +127,7 @@ private slots:
         QString token;
         {
             Start first(path, Code, 0);
-            token = first.access.tryCode(Code, Home, 0).token;
+            token = first.admit();
         }
         QFile file(path);
         if (content != "KEEP") {

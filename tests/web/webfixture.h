@@ -18,6 +18,8 @@ struct WebFixture : FormFixture {
             return false;
         web = std::make_unique<hp::WebHandpad>(Code);
         attachWebHandpad(*form, *web, hp::Options{});
+        // The tests read the web handpad's row: built now, as the setup view would.
+        form->setupOptions();
         QString error;
         return web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error);
     }

@@ -1,0 +1,184 @@
+// The window builds what its first view shows; the setup view's rows, its port list and the
+// entry panels are built when first needed, and then look exactly as if built at the start.
+#include "app/myform.h"
+#include "core/connection.h"
+#include "link/reconnectwatcher.h"
+#include "options/settings.h"
+#include "web/webhandpad.h"
+#include "app/webwiring.h"
+#include "options/commandline.h"
+#include "support/freeport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hp;
+
+namespace {
+
+// What a built entry panel shows: its geometry and each child's, the texts and which children
+// are hidden.
+QStringList picture(QFrame *panel)
+{
+    QStringList out{QStringLiteral("%1 %2,%3 %4x%5")
+                        .arg(panel->objectName())
+                        .arg(panel->x())
+                        .arg(panel->y())
+                        .arg(panel->width())
+                        .arg(panel->height())};
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            text = edit->text();
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            text = button->text();
+        else if (auto *list = qobject_cast<QListWidget *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                text += list->item(i)->text() + QLatin1Char('|');
+        out << QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+                   .arg(w->objectName())
+                   .arg(w->x())
+                   .arg(w->y())
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), text);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestFirstView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Nothing of a hidden view is built or looked up until the user opens it.
+    void hiddenViewsWaitUntilOpened()
+    {
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(QStringLiteral("handpad.ini")));
+        settings.setLastPort(QStringLiteral("/dev/ttyUSB7"));
+        MyForm form(&settings);
+        int lookups = 0;
+        form.listPorts = [&] {
+            ++lookups;
+            return QList<PortEntry>{{"ttyUSB0", "FT232R USB UART", "FTDI", "A10K1", ""}};
+        };
+        for (const char *name : {"pnlR3", "panel23", "panel24", "panel44", "panel45",
+                                 "reconnectBox", "nightVision", "chkServe"})
+            QVERIFY2(!form.findChild<QWidget *>(QLatin1String(name)), name);
+        auto *box = form.findChild<QComboBox *>(QStringLiteral("portBox"));
+        QCOMPARE(box->count(), 1); // the simulated mount, always there
+        QCOMPARE(box->currentText(), QStringLiteral("/dev/ttyUSB7"));
+
+        form.button4_Click();
+        QCOMPARE(lookups, 1);
+        QCOMPARE(box->itemText(0), QStringLiteral("ttyUSB0"));
+        QCOMPARE(box->count(), 2);
+        // The remembered port stays in the box, ready for "Initialize".
+        QCOMPARE(box->currentText(), QStringLiteral("/dev/ttyUSB7"));
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("reconnectBox")));
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("nightVision")));
+
+        // Looked up again only when asked.
+        form.button5_Click();
+        form.button4_Click();
+        QCOMPARE(lookups, 1);
+        form.btnRefresh_Click();
+        QCOMPARE(lookups, 2);
+        QCOMPARE(form.findChildren<QCheckBox *>(QStringLiteral("reconnectBox")).size(), 1);
+    }
+
+    // An entry panel built after the handpad's texts, its list and the window's scale changed
+    // looks as one built at the start and changed with them.
+    void panelBuiltLateLooksTheSame_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("objects");
+        QTest::newRow("coordinates") << int(EntryPanel::Coordinates) << 1.0 << false;
+        QTest::newRow("coordinates, list, 75 %") << int(EntryPanel::Coordinates) << 0.75 << true;
+        QTest::newRow("location, 75 %") << int(EntryPanel::Location) << 0.75 << false;
+        QTest::newRow("date and time") << int(EntryPanel::DateTime) << 1.0 << false;
+        QTest::newRow("catalogue 3, 75 %") << int(EntryPanel::Catalogue3) << 0.75 << false;
+        QTest::newRow("catalogue 4") << int(EntryPanel::Catalogue4) << 1.0 << false;
+    }
+    void panelBuiltLateLooksTheSame()
+    {
+        QFETCH(int, panel);
+        QFETCH(double, scale);
+        QFETCH(bool, objects);
+        const auto p = EntryPanel(panel);
+        const auto change = [&](MyForm &form) {
+            form.applyScale(scale);
+            Handpad &core = form.handpad();
+            core.setFieldText(Field::RaHours, QStringLiteral("05"));
+            core.setFieldText(Field::LocationName, QStringLiteral("Backyard"));
+            core.setFieldText(Field::Day, QStringLiteral("14"));
+            core.setFieldText(Field::Catalogue3, QStringLiteral("42"));
+            core.setFieldText(Field::Catalogue4, QStringLiteral("4242"));
+            if (objects)
+                core.importUserObjectData("M42,Orion Nebula,053517,S052328\r\n");
+        };
+        MyForm early;
+        QFrame *built = early.entryPanel(p);
+        change(early);
+        MyForm late;
+        change(late);
+        QVERIFY(!late.findChild<QFrame *>(built->objectName()));
+        QCOMPARE(picture(late.entryPanel(p)), picture(built));
+    }
+
+    // The setup view's rows, first built when it opens, show what was switched before.
+    void setupRowsShowWhatWasSwitched()
+    {
+        QTemporaryDir dir;
+        const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+        MyForm form;
+        WebHandpad web;
+        attachWebHandpad(form, web, Options{});
+        QVERIFY(form.connection().startTrace(trace));
+        form.connection().setReconnect(false);
+        form.setNight(true);
+        form.setBrightness(40);
+        form.applyScale(0.9);
+        QString error;
+        QVERIFY2(web.startAt(QStringLiteral("127.0.0.1:%1").arg(freePort()), &error), qPrintable(error));
+        QVERIFY(!form.findChild<QWidget *>(QStringLiteral("linkOptions")));
+
+        form.button4_Click();
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("traceBox"))->isChecked());
+        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("traceFileEdit"))->text(), trace);
+        QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("reconnectBox"))->isChecked());
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("nightVision"))->isChecked());
+        QCOMPARE(form.findChild<QSlider *>(QStringLiteral("brightness"))->value(), 40);
+        QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("windowScale"))->currentText(),
+                 QStringLiteral("90 %"));
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("chkServe"))->isChecked());
+        // In the order they always had: the line, the look, the web handpad.
+        QStringList order;
+        for (QObject *row : form.setupOptions()->children())
+            if (row->isWidgetType())
+                order << row->objectName();
+        QCOMPARE(order, (QStringList{"linkOptions", "lookOptions", "webHandpadRow"}));
+        // Scaled with the window.
+        const QWidget *row = form.findChild<QWidget *>(QStringLiteral("linkOptions"));
+        QCOMPARE(row->font().pointSizeF(), 9 * 0.9); // the rows' face at 90 %
+
+        // The row now follows the connection as before.
+        form.connection().stopTrace();
+        QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("traceBox"))->isChecked());
+        web.stop();
+    }
+};
+
+QTEST_MAIN(TestFirstView)
+#include "tst_firstview.moc"
