@@ -2,7 +2,6 @@
 // entry panels are built when first needed, and then look exactly as if built at the start.
 #include "app/myform.h"
 #include "core/connection.h"
-#include "link/reconnectwatcher.h"
 #include "options/settings.h"
 #include "web/webhandpad.h"
 #include "app/webwiring.h"
