@@ -249,7 +249,7 @@ void MyForm::buildLinkOptions()
     m_linkOptions->setDefaultTraceFile(Connection::defaultTraceFile());
     addSetupRow(m_linkOptions);
     m_linkOptions->setReconnect(c->reconnectWatcher().isEnabled());
-    m_linkOptions->showTrace(m_traceOn, m_tracePath);
+    m_linkOptions->showTrace(c->trace().isOpen(), c->trace().isOpen() ? c->trace().path() : m_tracePath);
     connect(m_linkOptions, &LinkOptionsRow::reconnectToggled, c, &Connection::setReconnect);
     connect(c, &Connection::reconnectSwitched, m_linkOptions, &LinkOptionsRow::setReconnect);
     connect(m_linkOptions, &LinkOptionsRow::traceToggled, c, &Connection::setTraceSwitch);
@@ -391,7 +391,6 @@ void MyForm::wireConnection()
     if (m_settings)
         m_tracePath = m_settings->traceFile();
     connect(c, &Connection::traceSwitched, this, [this](bool on, const QString &path) {
-        m_traceOn = on;
         if (!m_linkOptions) {
             if (!path.isEmpty())
                 m_tracePath = path;

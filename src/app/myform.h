@@ -190,8 +190,7 @@ private:
     bool m_portsListed = false;
     bool m_setupRowsBuilt = false;
     std::vector<std::function<QWidget *()>> m_laterRows;
-    // The trace as the connection last told it, for the row built later.
-    bool m_traceOn = false;
+    // The trace file the connection last named, for the row built later.
     QString m_tracePath;
     QWidget *m_setupOptions = nullptr;
     LinkOptionsRow *m_linkOptions = nullptr;
