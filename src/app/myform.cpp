@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/displaypacer.h"
+#include "app/displaywriter.h"
 #include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
@@ -165,6 +166,7 @@ void MyForm::buildHandpadView()
     p.setColor(QPalette::Text, Qt::white);
     richTxtRx->setPalette(p);
     richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;color:white;}").arg(rgb(ColumnGrey)));
+    m_displayWriter = std::make_unique<DisplayWriter>(richTxtRx);
 
     btnSelect1 = textButton(this, "btnSelect1", tr("Execute"), {174, 245, 77, 26}, Qt::white, 9, "bar.svg");
     btnSelect2 = textButton(this, "btnSelect2", tr("Cancel"), {264, 245, 77, 26}, Qt::white, 9, "bar.svg");
@@ -557,17 +559,8 @@ bool MyForm::displayHeld() const
 
 void MyForm::applyScreen(const ScreenUpdate &u)
 {
-    QTextDocument *display = richTxtRx->document();
-    // A status screen repeats its text several times a second; laying it out again for the
-    // same plain text is most of the cost of a frame. A styled menu line or a keystroke in the
-    // display marks the document modified, and then it is written afresh.
-    if (u.displayText && (*u.displayText != m_displayText || display->isModified())) {
-        // New text takes the style at the display's cursor, which a click can put inside a
-        // highlighted menu line: every screen starts plain.
-        richTxtRx->setCurrentCharFormat(QTextCharFormat());
-        richTxtRx->setPlainText(*u.displayText);
-        m_displayText = *u.displayText;
-    }
+    if (u.displayText)
+        m_displayWriter->write(*u.displayText);
     for (const LineFormat &f : u.formats)
         highlight(f.from, f.to, f.highlighted);
 

@@ -24,6 +24,7 @@ namespace hp {
 
 class EntryPanels;
 class DisplayPacer;
+class DisplayWriter;
 class StatusColumn;
 class WindowKeys;
 class LookOptions;
@@ -157,7 +158,6 @@ private:
 
     bool m_about = false;
     bool m_dragging = false;
-    QString m_displayText; // as last written, for skipping repeats
 
     QPoint m_offset;
 
@@ -183,6 +183,7 @@ private:
     QPushButton *btnInit = nullptr, *btnRefresh = nullptr;
     QLabel *lblAbout1 = nullptr, *linkLabel1 = nullptr, *lblAbout2 = nullptr;
     DisplayPacer *m_pacer = nullptr;
+    std::unique_ptr<DisplayWriter> m_displayWriter;
     StatusColumn *m_status = nullptr; // the indicators and the slew picture
     EntryPanels *m_entry = nullptr; // the five entry panels and the user-object list
     std::unique_ptr<WindowKeys> m_keys;

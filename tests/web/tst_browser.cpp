@@ -90,11 +90,23 @@ class TestBrowser : public QObject
         return !id.isEmpty() && browser->displayed(id);
     }
 
-    // The page opened afresh with the code, admitted, the only page.
+    // The page opened afresh with the code, admitted, the only page; else openFailure says why.
+    QString openFailure;
     bool openPage()
     {
-        return browser->open(pageUrl("?code=" + web->code()))
-            && waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000);
+        if (!browser->open(pageUrl("?code=" + web->code()))) {
+            openFailure = "the browser did not open the page: " + browser->error;
+            return false;
+        }
+        if (!waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000)) {
+            openFailure = QStringLiteral("%1 pages admitted, the display %2, the page says \"%3\"")
+                              .arg(web->pageCount())
+                              .arg(displayed("#richTxtRx") ? "shown" : "not shown")
+                              .arg(browser->execute("return document.body.innerText").toString()
+                                       .simplified().left(300));
+            return false;
+        }
+        return true;
     }
 
     QString activeId() { return browser->execute("return document.activeElement.id").toString(); }
@@ -309,7 +321,7 @@ private slots:
     // the address waits, whatever the machine's pace.
     void rightCodeRetriedAfterTheWait()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         web->setCodeWhere(QStringLiteral("on the computer at the mount: sudo cat /etc/handpad/access-code"));
         // New code in the window's setup view.
         auto *newCode = fx.form->findChild<QPushButton *>(QStringLiteral("btnNewCode"));
@@ -376,7 +388,7 @@ private slots:
     void fullThenBackByItself()
     {
         QFETCH(bool, withToken);
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         const QString token = browser->execute("return localStorage.getItem('handpad-token')").toString();
         QVERIFY(!token.isEmpty());
         if (!withToken)
@@ -487,7 +499,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QByteArray, frame);
         QFETCH(QString, report);
-        QVERIFY2(openPage(), qPrintable(browser->error));
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(screen));
         QVERIFY(waitUntil([&] { return displayed("#" + panel); }, 20000));
         // Only this screen's panel.
@@ -517,7 +529,7 @@ private slots:
     // empty.
     void nextAndTheFocusRule()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('3')));
         QVERIFY(waitUntil([&] { return displayed("#pnlR3"); }, 20000));
         QVERIFY(fill({"textBox28=5"}));
@@ -561,7 +573,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, typed);
         QFETCH(QString, second);
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 0)));
         QVERIFY(waitForText("#richTxtRx", "Park the mount"));
         QVERIFY(!displayed("#entry"));
@@ -580,7 +592,7 @@ private slots:
     // the report stays until the page closes it.
     void windowKeysPastAPageReport()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('4')));
         QVERIFY(waitUntil([&] { return displayed("#panel45"); }, 20000));
         fx.pty.readMaster(0);
@@ -598,7 +610,7 @@ private slots:
     // The phone's clock and time zone fill the fields as if typed.
     void thePhonesTimeAndZone()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('8')));
         QVERIFY(waitUntil([&] { return displayed("#btnPhoneTime"); }, 20000));
         QVERIFY(!displayed("#btnPhoneZone"));
@@ -634,7 +646,7 @@ private slots:
     // Two pages show the same entry screen; what is typed on one shows on the other.
     void twoPagesShareTheFields()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('8')));
         QVERIFY(waitUntil([&] { return displayed("#panel23"); }, 20000));
         const QString first = browser->currentWindow();
@@ -663,7 +675,7 @@ private slots:
         csv.write("M31,Andromeda Galaxy,004244,N411609\r\nM42,Orion Nebula,053517,S052328\r\n");
         csv.close();
 
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('3')));
         QVERIFY(waitForText("#btnUserObject", "User Object"));
         QVERIFY(!displayed("#listBox1"));
@@ -719,7 +731,7 @@ private slots:
         QCOMPARE(csv.write(bytes), bytes.size());
         csv.close();
 
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('3')));
         QVERIFY(waitUntil([&] { return displayed("#pnlR3"); }, 20000));
         QVERIFY(browser->type(browser->element("#objectFile"), path));
@@ -749,7 +761,7 @@ private slots:
     // night vision, kept across a reload.
     void setupOnThePage()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(browser->click(browser->element("#button4")));
         QVERIFY(displayed("#setupView"));
         QVERIFY(!displayed("#richTxtRx"));
@@ -763,7 +775,7 @@ private slots:
         QVERIFY(!night());
         QVERIFY(browser->click(browser->element("#nightVision")));
         QVERIFY(night());
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(night());
         QVERIFY(browser->click(browser->element("#button4")));
         QVERIFY(browser->click(browser->element("#nightVision")));
@@ -777,7 +789,7 @@ private slots:
     // it were current.
     void notLiveWhenSilent()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(menu({"Polaris", "Vega", "Deneb", "Altair"}, 0)));
         QVERIFY(waitForText("#richTxtRx", "Polaris"));
         constexpr int SilenceMs = 2000;
@@ -863,7 +875,7 @@ private slots:
         QCOMPARE(statusLines[1].size(), 40);
         QCOMPARE(entryLines[1].size(), 38);
 
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         const auto upright = qScopeGuard([&] { browser->setScreen(PhoneWidth, PhoneHeight); });
         QVERIFY2(browser->setScreen(width, height), qPrintable(browser->error));
         QVERIFY(waitUntil([&] {
@@ -1022,7 +1034,7 @@ private slots:
     // Each key tap's time is kept for the benchmark, when its key goes out.
     void tapTimes()
     {
-        QVERIFY(openPage());
+        QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 2)));
         QVERIFY(waitForText("#richTxtRx", "Go to coordinates"));
         fx.pty.readMaster(0);
