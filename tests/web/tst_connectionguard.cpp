@@ -26,11 +26,12 @@ struct Guarded {
         });
     }
     bool listen() { return guard.listen(QHostAddress::LocalHost, 0); }
-    // The server's side of the client.
+    // The server's side of the client. By address and port: clients bound to different
+    // addresses can be given the same port.
     QTcpSocket *serverSide(const QTcpSocket &client) const
     {
         for (QTcpSocket *s : taken)
-            if (s->peerPort() == client.localPort())
+            if (s->peerPort() == client.localPort() && s->peerAddress() == client.localAddress())
                 return s;
         return nullptr;
     }
@@ -124,8 +125,10 @@ private slots:
             for (int i = 0; i < admitted; ++i) {
                 QTcpSocket &c = clients.open(g, from(a));
                 ++tried;
-                if (waitUntil([&] { return g.serverSide(c); }, 5000))
-                    g.guard.admit(QHostAddress(from(a)), c.localPort());
+                // Each taken and admitted before the next comes: a slow machine must not turn
+                // one into a waiting connection that then takes a waiting place.
+                QVERIFY(waitUntil([&] { return g.serverSide(c); }, 20000));
+                QCOMPARE(g.guard.admit(QHostAddress(from(a)), c.localPort()), tried <= ConnectionGuard::MaxAdmitted);
             }
         for (int a = 0; a < addresses; ++a)
             for (int i = 0; i < waiting; ++i, ++tried)
