@@ -300,10 +300,12 @@ void TestUserObjects::fileErrors_data()
     const QString missing = QDir::temp().filePath(QStringLiteral("handpad-no-such-dir/none.csv"));
     QTest::newRow("missing file") << missing << openError(missing);
     QTest::newRow("directory") << QDir::tempPath() << openError(QDir::tempPath());
+#ifdef Q_OS_LINUX
     // Reading this from offset 0 fails with EIO: a read error after a good open.
     if (QFile::exists(QStringLiteral("/proc/self/mem")))
         QTest::newRow("read error")
                 << QStringLiteral("/proc/self/mem") << QString::fromLocal8Bit(std::strerror(EIO));
+#endif
 }
 
 void TestUserObjects::fileErrors()
@@ -329,6 +331,9 @@ void TestUserObjects::startFolder_data()
 void TestUserObjects::startFolder()
 {
     QFETCH(bool, hasDocuments);
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the home and Documents folders from the profile, not the environment");
+#endif
     QTemporaryDir home;
     QVERIFY(home.isValid());
     if (hasDocuments)
