@@ -1,9 +1,11 @@
 #include "options/commandline.h"
 #include "app/myform.h"
 #include "options/settings.h"
+#ifdef HANDPAD_WEB_FACE
 #include "app/webwiring.h"
 #include "web/tokenstore.h"
 #include "web/webhandpad.h"
+#endif
 
 #include <QApplication>
 
@@ -29,6 +31,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
     hp::MyForm window(&settings);
+#ifdef HANDPAD_WEB_FACE
     // Gone before the window's handpad: the pages leaving free what they held there. Its
     // generated code is kept until New code, so the phones admitted with it stay admitted; a
     // code given on the command line is used as given.
@@ -45,17 +48,20 @@ int main(int argc, char *argv[])
         keepCode();
         QObject::connect(&web, &hp::WebHandpad::codeChanged, &web, keepCode);
     }
+#endif
     QString refused;
     if (!window.applyLookOptions(options, &refused)) {
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
         return 2;
     }
+#ifdef HANDPAD_WEB_FACE
     QString notKept;
     if (!web.keepTokensIn(hp::TokenStore(hp::TokenStore::defaultPath()), &notKept))
         std::fputs(qPrintable(QStringLiteral("handpad: admitted pages are not kept across restarts: %1\n")
                                   .arg(notKept)),
                    stderr);
     hp::attachWebHandpad(window, web, command.options);
+#endif
     window.show();
     if (!options.trace.isEmpty())
         window.connection().startTrace(options.trace);

@@ -2,13 +2,21 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QStringList>
+
+#ifdef HANDPAD_QT_SERIALPORT
+#include <QSerialPortInfo>
+#else
+#include "link/win32seriallink.h"
+#endif
 
 namespace hp::portlist {
 
 QList<PortEntry> ports()
 {
+#ifndef HANDPAD_QT_SERIALPORT
+    return Win32SerialLink::ports();
+#else
     QList<PortEntry> out;
     const auto infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos) {
@@ -21,6 +29,7 @@ QList<PortEntry> ports()
         out << e;
     }
     return out;
+#endif
 }
 
 QString details(const PortEntry &port)

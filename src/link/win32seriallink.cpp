@@ -1,5 +1,10 @@
 #include "link/win32seriallink.h"
 
+#include <QHash>
+
+#include <devguid.h>
+#include <setupapi.h>
+
 namespace hp {
 
 namespace {
@@ -39,10 +44,12 @@ Win32SerialLink::~Win32SerialLink()
     CloseHandle(m_read.hEvent);
 }
 
-QStringList Win32SerialLink::portNames()
+namespace {
+
+// The COM names the serial drivers registered: one value per port ("\Device\Serial0"), its data
+// the COM name. (QSettings cannot read these: their names hold backslashes.)
+QStringList registeredNames()
 {
-    // What the serial drivers registered: one value per port ("\Device\Serial0"), its data the
-    // COM name. (QSettings cannot read these: their names hold backslashes.)
     QStringList names;
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key)
@@ -63,6 +70,74 @@ QStringList Win32SerialLink::portNames()
     }
     RegCloseKey(key);
     return names;
+}
+
+QString deviceProperty(HDEVINFO set, SP_DEVINFO_DATA *device, DWORD property)
+{
+    wchar_t text[512] = {};
+    DWORD type = 0;
+    if (!SetupDiGetDeviceRegistryPropertyW(set, device, property, &type,
+                                           reinterpret_cast<BYTE *>(text),
+                                           sizeof text - sizeof(wchar_t), nullptr)
+        || type != REG_SZ)
+        return {};
+    return QString::fromWCharArray(text).trimmed();
+}
+
+// What the device manager knows of each present port, by its COM name.
+QHash<QString, PortEntry> presentPorts()
+{
+    QHash<QString, PortEntry> byName;
+    const HDEVINFO set = SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
+    if (set == INVALID_HANDLE_VALUE)
+        return byName;
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD i = 0; SetupDiEnumDeviceInfo(set, i, &device); ++i) {
+        const HKEY key = SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+        if (key == INVALID_HANDLE_VALUE)
+            continue;
+        wchar_t name[64] = {};
+        DWORD bytes = sizeof name - sizeof(wchar_t);
+        DWORD type = 0;
+        const bool named = RegQueryValueExW(key, L"PortName", nullptr, &type,
+                                            reinterpret_cast<BYTE *>(name), &bytes)
+                               == ERROR_SUCCESS
+                           && type == REG_SZ;
+        RegCloseKey(key);
+        if (!named)
+            continue;
+        PortEntry e;
+        e.name = QString::fromWCharArray(name).trimmed();
+        e.description = deviceProperty(set, &device, SPDRP_DEVICEDESC);
+        e.manufacturer = deviceProperty(set, &device, SPDRP_MFG);
+        // A USB adapter's instance is "USB\VID_0403&PID_6001\A10K1XYZ": the last part is its
+        // serial number unless Windows made one up (those hold an '&').
+        wchar_t instance[512] = {};
+        if (SetupDiGetDeviceInstanceIdW(set, &device, instance, 511, nullptr)) {
+            const QStringList parts = QString::fromWCharArray(instance).split(QLatin1Char('\\'));
+            if (parts.size() == 3 && parts.first().compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0
+                && !parts.last().contains(QLatin1Char('&')))
+                e.serialNumber = parts.last();
+        }
+        byName.insert(e.name, e);
+    }
+    SetupDiDestroyDeviceInfoList(set);
+    return byName;
+}
+
+} // namespace
+
+QList<PortEntry> Win32SerialLink::ports()
+{
+    const QHash<QString, PortEntry> known = presentPorts();
+    QList<PortEntry> out;
+    for (const QString &name : registeredNames()) {
+        PortEntry e = known.value(name);
+        e.name = name;
+        out << e;
+    }
+    return out;
 }
 
 QString Win32SerialLink::devicePath(const QString &name)
@@ -167,24 +242,23 @@ DCB Win32SerialLink::lineSettings() const
     return dcb;
 }
 
-// Starts the next read; what completes at once is handed on. False when the line failed (it
-// is then closed and reported).
-bool Win32SerialLink::startRead()
+// Starts the next read; what completes at once is handed on. A line that fails is closed and
+// reported.
+void Win32SerialLink::startRead()
 {
     for (;;) {
         ResetEvent(m_read.hEvent);
         DWORD got = 0;
         if (!ReadFile(m_handle, m_buffer, sizeof m_buffer, &got, &m_read)) {
             const DWORD code = GetLastError();
-            if (code == ERROR_IO_PENDING)
-                return true;
-            lose(code);
-            return false;
+            if (code != ERROR_IO_PENDING)
+                lose(code);
+            return;
         }
         if (got > 0)
             emit bytesReceived(QByteArray(m_buffer, int(got)));
         if (!isOpen())
-            return false; // closed by whoever took the bytes
+            return; // closed by whoever took the bytes
         // Done at once: the event is set too, but the loop reads on without waiting for it.
     }
 }
@@ -207,12 +281,13 @@ void Win32SerialLink::readDone()
         startRead();
 }
 
-void Win32SerialLink::lose(DWORD code)
+QString Win32SerialLink::lose(DWORD code)
 {
     const QString description = isGone(code) ? tr("the port went away (%1)").arg(describe(code))
                                              : describe(code);
     release();
     emit deviceLost(description);
+    return description;
 }
 
 void Win32SerialLink::release()
@@ -266,11 +341,9 @@ bool Win32SerialLink::write(const QByteArray &bytes, QString *error)
         return false;
     }
     if (isGone(code)) {
-        const QString description = tr("the port went away (%1)").arg(describe(code));
+        const QString description = lose(code);
         if (error)
             *error = tr("The connection to the mount was lost: %1").arg(description);
-        release();
-        emit deviceLost(description);
         return false;
     }
     if (error)

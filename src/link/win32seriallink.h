@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "link/portlist.h"
 
 #include <QStringList>
 #include <QWinEventNotifier>
@@ -23,8 +24,9 @@ public:
     explicit Win32SerialLink(QObject *parent = nullptr);
     ~Win32SerialLink() override;
 
-    // The COM ports Windows knows, as it names them ("COM3"), in its order.
-    static QStringList portNames();
+    // The COM ports Windows knows, as it names them ("COM3"), in its order, with what the
+    // device manager says of the adapter.
+    static QList<PortEntry> ports();
     // "COM3" as CreateFile needs it ("\\.\COM3", which COM10 and above require).
     static QString devicePath(const QString &name);
 
@@ -38,9 +40,10 @@ public:
     DCB lineSettings() const;
 
 private:
-    bool startRead();
+    void startRead();
     void readDone();
-    void lose(DWORD code);
+    // Closes the line and reports it lost; the words it reported.
+    QString lose(DWORD code);
     void release();
     static QString describe(DWORD code);
 

@@ -3,9 +3,59 @@
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
+#ifdef HANDPAD_QT_SVG
 #include <QSvgRenderer>
+#else
+#include <QImage>
+#endif
 
 namespace hp::Artwork {
+
+namespace {
+
+#ifndef HANDPAD_QT_SVG
+// Without QtSvg the resource holds the picture rendered at build time at this many times its
+// own size.
+constexpr int RenderedZoom = 4;
+#endif
+
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(":/%1.svg").arg(name);
+}
+
+} // namespace
+
+QImage image(const QString &name, const QSize &size, QSize *own)
+{
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+#ifdef HANDPAD_QT_SVG
+    QSvgRenderer svg(resourcePath(name));
+    if (own)
+        *own = svg.defaultSize();
+    if (!svg.isValid() || size.isEmpty())
+        return size.isEmpty() ? QImage() : out;
+    QPainter painter(&out);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+#else
+    const QImage rendered(resourcePath(name));
+    if (own)
+        *own = rendered.size() / RenderedZoom;
+    if (rendered.isNull() || size.isEmpty())
+        return size.isEmpty() ? QImage() : out;
+    out = rendered.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+#endif
+    return out;
+}
+
+QSize ownSize(const QString &name)
+{
+    QSize own;
+    image(name, QSize(), &own);
+    return own;
+}
 
 QPixmap pixmap(const QString &name, const QSize &size)
 {
@@ -15,15 +65,10 @@ QPixmap pixmap(const QString &name, const QSize &size)
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
-    QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(name));
-    QSize fit = svg.defaultSize();
+    QSize fit = ownSize(name);
     fit.scale(size, Qt::KeepAspectRatio);
-    QPixmap out(fit.isEmpty() ? size : fit);
-    out.fill(Qt::transparent);
-    if (svg.isValid()) {
-        QPainter painter(&out);
-        svg.render(&painter);
-    }
+    const QImage drawn = image(name, fit.isEmpty() ? size : fit);
+    QPixmap out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
     QPixmapCache::insert(key, out);
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -11,6 +12,9 @@ namespace Artwork {
 
 // :/name.svg rendered to fit size, keeping its proportions
 QPixmap pixmap(const QString &name, const QSize &size);
+// :/name.svg drawn to fill size exactly (transparent where the picture is missing); the
+// picture's own size in *own when asked. Empty for an empty size.
+QImage image(const QString &name, const QSize &size, QSize *own = nullptr);
 QIcon icon();
 QString aboutText();
 QString supportAddress();

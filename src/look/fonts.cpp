@@ -1,10 +1,13 @@
 #include "look/fonts.h"
 
+#include <QStringList>
+
 namespace hp::Fonts {
 
 QFont sans(qreal points)
 {
-    QFont f{QString::fromLatin1(SansFamily)};
+    QFont f;
+    f.setFamilies({QString::fromLatin1(SansFamily), QString::fromLatin1(SansFallback)});
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     return f;
@@ -19,7 +22,8 @@ QFont sansBold(qreal points)
 
 QFont mono(qreal points)
 {
-    QFont f{QString::fromLatin1(MonoFamily)};
+    QFont f;
+    f.setFamilies({QString::fromLatin1(MonoFamily), QString::fromLatin1(MonoFallback)});
     f.setStyleHint(QFont::Monospace);
     f.setPointSizeF(points);
     return f;

@@ -11,6 +11,10 @@ namespace Fonts {
 
 inline constexpr const char *SansFamily = "Liberation Sans";
 inline constexpr const char *MonoFamily = "DejaVu Sans Mono";
+// Where those are not installed (Windows): Arial has Liberation Sans's widths, Consolas is the
+// system's monospace.
+inline constexpr const char *SansFallback = "Arial";
+inline constexpr const char *MonoFallback = "Consolas";
 // The size of the interface font the layout was drawn with; the About texts use it.
 inline constexpr qreal InterfacePoints = 8.25;
 

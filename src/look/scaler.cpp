@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -256,14 +254,10 @@ QString Scaler::renderedArtwork(const QString &resource, QSize size) const
         QStringLiteral("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()));
     if (QFile::exists(path))
         return path;
-    QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(resource));
-    if (!svg.isValid())
+    QSize own;
+    const QImage image = Artwork::image(resource, size, &own);
+    if (own.isEmpty())
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
     return image.save(path, "PNG") ? path : QString();
 }
 

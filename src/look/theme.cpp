@@ -146,6 +146,12 @@ QCursor Theme::nightCursor(Qt::CursorShape shape, int brightness)
 
 bool Theme::belongs(const QWidget *window) const
 {
+    // Windows shows a tooltip without a parent (so that the window under it is not raised):
+    // it belongs to the window that is active.
+    if (window->windowType() == Qt::ToolTip && !window->parentWidget()) {
+        const QWidget *active = QApplication::activeWindow();
+        return active && active != window && belongs(active);
+    }
     for (const QWidget *w = window; w; w = w->parentWidget())
         if (w == m_root)
             return true;

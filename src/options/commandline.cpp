@@ -1,8 +1,10 @@
 #include "options/commandline.h"
 
 #include "options/settings.h"
+#ifdef HANDPAD_WEB_FACE
 #include "web/accesscodefile.h"
 #include "web/webaccess.h"
+#endif
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int UsageError = 2;
 
+#ifdef HANDPAD_WEB_FACE
 bool validServeAddress(const QString &text)
 {
     // PORT, HOST:PORT or [IPv6]:PORT.
@@ -40,6 +43,7 @@ QString shortCodeWarning(int digits)
         .arg(digits)
         .arg(odds(digits), QString::number(WebAccess::CodeDigits), odds(WebAccess::CodeDigits));
 }
+#endif
 
 } // namespace
 
@@ -78,9 +82,15 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption port(QStringLiteral("port"),
+#ifdef Q_OS_WIN
+                                  QStringLiteral("Open the port NAME at start (a COM port such as "
+                                                 "COM3, tcp://HOST:PORT, or \"Simulated "
+                                                 "mount\")."),
+#else
                                   QStringLiteral("Open the port NAME at start (a device such as "
                                                  "/dev/ttyUSB0, a /dev/serial/by-id/ path, "
                                                  "tcp://HOST:PORT, or \"Simulated mount\")."),
+#endif
                                   QStringLiteral("NAME"));
     const QCommandLineOption trace(QStringLiteral("trace"),
                                    QStringLiteral("Append every frame in and out to FILE."),
@@ -119,7 +129,10 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                        "by default %1), keeping its owner, mode 0600, and make the running "
                        "service read it (systemctl reload handpad); then exit.")
             .arg(QLatin1String(ServiceCodeFile)));
-    parser.addOptions({help, version, port, trace, serve, serveCode, serveCodeFile});
+    parser.addOptions({help, version, port, trace});
+#ifdef HANDPAD_WEB_FACE
+    parser.addOptions({serve, serveCode, serveCodeFile});
+#endif
     if (headless)
         parser.addOptions({showCode, newCode});
     else
@@ -171,6 +184,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                         "(or 75% to 200%)")
                              .arg(parser.value(scale)));
     }
+#ifdef HANDPAD_WEB_FACE
     if (headless && parser.isSet(newCode)) {
         // The admin's command: the file is written, not read (it is the service's, not ours).
         if (parser.isSet(serveCode) || parser.isSet(serve))
@@ -209,6 +223,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     }
     if (!o.serveCode.isEmpty() && o.serveCode.size() < WebAccess::CodeDigits)
         result.warnings = shortCodeWarning(int(o.serveCode.size()));
+#endif
     if (headless)
         result.warnings.replace(QStringLiteral("handpad: "), name + QStringLiteral(": "));
     return result;

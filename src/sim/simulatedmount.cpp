@@ -5,7 +5,9 @@
 #include "link/tcpaddress.h"
 
 #include <QRandomGenerator>
+#ifdef HANDPAD_QT_SERIALPORT
 #include <QSerialPort>
+#endif
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -127,6 +129,7 @@ bool SimulatedMount::start(QString *error)
             pump();
         });
     } else {
+#ifdef HANDPAD_QT_SERIALPORT
         m_serial = new QSerialPort(m_portName, this);
         m_serial->setBaudRate(BaudRate);
         m_serial->setDataBits(QSerialPort::Data8);
@@ -153,6 +156,12 @@ bool SimulatedMount::start(QString *error)
                 || e == QSerialPort::ResourceError)
                 fail(m_serial->errorString());
         });
+#else
+        // Only Qt's serial port module drives a real device here; the mount serves over TCP.
+        if (error)
+            *error = tr("A serial device is not available here: serve over TCP instead.");
+        return false;
+#endif
     }
     m_running = true;
     m_controller.start();
@@ -181,12 +190,14 @@ void SimulatedMount::stop()
 #endif
     m_slaveProbe = -1;
     m_pty.closeMaster();
+#ifdef HANDPAD_QT_SERIALPORT
     if (m_serial) {
         m_serial->disconnect(this);
         m_serial->close();
         m_serial->deleteLater();
         m_serial = nullptr;
     }
+#endif
     if (m_client) {
         m_client->disconnect(this);
         m_client->close();
@@ -361,6 +372,7 @@ qsizetype SimulatedMount::writeDevice(const char *data, qsizetype size)
         const qint64 n = m_client->write(data, size);
         return n < 0 ? 0 : qsizetype(n);
     }
+#ifdef HANDPAD_QT_SERIALPORT
     if (m_serial) {
         if (m_serial->bytesToWrite() > SerialBacklog)
             return 0;
@@ -371,6 +383,7 @@ qsizetype SimulatedMount::writeDevice(const char *data, qsizetype size)
         }
         return qsizetype(n);
     }
+#endif
 #ifdef Q_OS_UNIX
     for (;;) {
         const ssize_t n = ::write(m_pty.masterFd(), data, size_t(size));
@@ -428,9 +441,11 @@ void SimulatedMount::onPtyReadable()
 
 void SimulatedMount::onSerialReadable()
 {
+#ifdef HANDPAD_QT_SERIALPORT
     const QByteArray bytes = m_serial->readAll();
     m_bytesReceived += bytes.size();
     m_controller.receive(bytes);
+#endif
 }
 
 } // namespace hp

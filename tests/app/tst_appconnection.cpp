@@ -128,6 +128,10 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(bool, writable);
+#ifndef Q_OS_UNIX
+        if (file.isEmpty())
+            QSKIP("Windows takes Documents from the user's profile, not from HOME");
+#endif
         Fixture fx;
         const ScopedHome home(fx.dir.filePath(QStringLiteral("home")));
         const QString path = file.isEmpty() ? Connection::defaultTraceFile()

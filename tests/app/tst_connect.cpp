@@ -39,7 +39,7 @@ bool pointLink(const QString &link, const QString &device)
 // A window that watches for a lost device quickly, its pty reached through link.
 bool startWithLink(FormFixture &fx, const QString &link)
 {
-    if (!fx.start(false) || !fx.pty.open() || !pointLink(link, fx.pty.slavePath()))
+    if (!fx.start(false) || !fx.line.open() || !pointLink(link, fx.line.slavePath()))
         return false;
     fx.form->connection().reconnectWatcher().setInterval(FastWatchMs);
     return true;
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(startWithLink(fx, link));
         QVERIFY(fx.openPort(link));
 
-        fx.pty.closeMaster();
+        fx.line.closeMaster();
         // The stable link goes with the device, as the system removes it on unplugging; left
         // dangling, it could meet the number of another program's new pseudo-terminal.
         QFile::remove(link);
@@ -111,7 +111,7 @@ private slots:
             fx.click("btnInit");
             QVERIFY(!fx.form->connection().link().isOpen());
         }
-        fx.pty.closeMaster();
+        fx.line.closeMaster();
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.size(), userClosed ? 0 : 1, 3000);
         PtyPair back;
         QVERIFY(back.open());
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(fx.screen(submission ? entry('4') : menu({"Main Menu"}, 1)));
         if (submission)
             fx.form->field(Field::Catalogue4)->setText(QStringLiteral("0042"));
-        fx.pty.closeMaster(); // the hang-up is not seen before the write
+        fx.line.closeMaster(); // the hang-up is not seen before the write
         if (submission)
             fx.form->btnSelect2_Click();
         else
@@ -242,7 +242,7 @@ private slots:
         const QString entryHex = QString::fromLatin1(entry('4').toHex(' ').toUpper());
         const QStringList expected{
             QStringLiteral("---|trace started, Handpad %1").arg(QStringLiteral(HANDPAD_VERSION)),
-            QStringLiteral("---|port opened ") + fx.pty.slavePath(),
+            QStringLiteral("---|port opened ") + fx.line.slavePath(),
             QStringLiteral("in |%1  screen 2 menu: \"Main Menu\"").arg(menuHex),
             QStringLiteral("out|FA 41 7A FB  key Down"),
             QStringLiteral("in |%1  screen 4 catalogue entry (4 digits): \"Catalogue number\"")
@@ -314,9 +314,9 @@ private slots:
         QFETCH(bool, simulated);
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.pty.open());
+        QVERIFY(fx.line.open());
         fx.click("button4");
-        fx.form->openAtStart(simulated ? Connection::simulatedPortName() : fx.pty.slavePath());
+        fx.form->openAtStart(simulated ? Connection::simulatedPortName() : fx.line.slavePath());
         QVERIFY(fx.messages.isEmpty());
         QVERIFY(fx.form->connection().link().isOpen());
         QVERIFY(!fx.form->about());

@@ -3,8 +3,10 @@
 #include "app/myform.h"
 #include "core/connection.h"
 #include "options/settings.h"
+#ifdef HANDPAD_WEB_FACE
 #include "web/webhandpad.h"
 #include "app/webwiring.h"
+#endif
 #include "options/commandline.h"
 #include "support/freeport.h"
 
@@ -142,15 +144,19 @@ private slots:
         QTemporaryDir dir;
         const QString trace = dir.filePath(QStringLiteral("trace.txt"));
         MyForm form;
+#ifdef HANDPAD_WEB_FACE
         WebHandpad web;
         attachWebHandpad(form, web, Options{});
+#endif
         QVERIFY(form.connection().startTrace(trace));
         form.connection().setReconnect(false);
         form.setNight(true);
         form.setBrightness(40);
         form.applyScale(0.9);
+#ifdef HANDPAD_WEB_FACE
         QString error;
         QVERIFY2(web.startAt(QStringLiteral("127.0.0.1:%1").arg(freePort()), &error), qPrintable(error));
+#endif
         QVERIFY(!form.findChild<QWidget *>(QStringLiteral("linkOptions")));
 
         form.button4_Click();
@@ -161,13 +167,18 @@ private slots:
         QCOMPARE(form.findChild<QSlider *>(QStringLiteral("brightness"))->value(), 40);
         QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("windowScale"))->currentText(),
                  QStringLiteral("90 %"));
+#ifdef HANDPAD_WEB_FACE
         QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("chkServe"))->isChecked());
+        const QStringList rows{"linkOptions", "lookOptions", "webHandpadRow"};
+#else
+        const QStringList rows{"linkOptions", "lookOptions"};
+#endif
         // In the order they always had: the line, the look, the web handpad.
         QStringList order;
         for (QObject *row : form.setupOptions()->children())
             if (row->isWidgetType())
                 order << row->objectName();
-        QCOMPARE(order, (QStringList{"linkOptions", "lookOptions", "webHandpadRow"}));
+        QCOMPARE(order, rows);
         // Scaled with the window.
         const QWidget *row = form.findChild<QWidget *>(QStringLiteral("linkOptions"));
         QCOMPARE(row->font().pointSizeF(), 9 * 0.9); // the rows' face at 90 %
@@ -175,7 +186,9 @@ private slots:
         // The row now follows the connection as before.
         form.connection().stopTrace();
         QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("traceBox"))->isChecked());
+#ifdef HANDPAD_WEB_FACE
         web.stop();
+#endif
     }
 };
 

@@ -9,7 +9,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#if __has_include(<QSvgRenderer>)
 #include <QSvgRenderer>
+#define HANDPAD_TEST_SVG
+#endif
 #include <QTemporaryFile>
 
 using namespace hp;
@@ -127,6 +130,9 @@ private slots:
     // The lettering of the logo ends inside its own picture, so the logo panel shows all of it.
     void logoLetteringInsidePicture()
     {
+#ifndef HANDPAD_TEST_SVG
+        QSKIP("the SVG itself is drawn where QtSvg is built");
+#else
         QSvgRenderer svg(QStringLiteral(":/logo.svg"));
         QVERIFY(svg.isValid());
         const QSize own = svg.defaultSize();
@@ -140,6 +146,7 @@ private slots:
         for (int x = own.width(); x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
                 QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+#endif
     }
 
     // The grey plate lies behind the view caption, centred, in every view.

@@ -319,8 +319,11 @@ private slots:
         const QImage dayAgain = grabWindow(open, find);
         QCOMPARE(dayAgain, day);
         QToolTip::hideText();
+#ifdef Q_OS_UNIX
+        // (Windows takes Documents from the user's profile, not from HOME.)
         if (scopedHome)
             QCOMPARE(shownFolder, home.filePath(QStringLiteral("Documents")));
+#endif
     }
 
     void cursorsRed()

@@ -5,8 +5,10 @@
 #include "options/commandline.h"
 #include "look/fonts.h"
 #include "look/scaler.h"
+#ifdef HANDPAD_WEB_FACE
 #include "app/webwiring.h"
 #include "web/webhandpad.h"
+#endif
 
 #include <QLabel>
 #include <QPointingDevice>
@@ -194,19 +196,24 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         fx.form->applyScale(factor);
+        QStringList rows{"reconnectBox", "traceFileEdit", "nightVision", "windowScale"};
+#ifdef HANDPAD_WEB_FACE
         WebHandpad web;
         attachWebHandpad(*fx.form, web, Options{});
+        rows << "chkServe" << "txtServeAddress";
+#endif
         fx.click("button4");
-        for (const char *name : {"reconnectBox", "traceFileEdit", "nightVision", "windowScale",
-                                 "chkServe", "txtServeAddress"}) {
-            const QFont font = fx.child<QWidget>(name)->font();
+        for (const QString &name : rows) {
+            const QFont font = fx.form->findChild<QWidget *>(name)->font();
             QCOMPARE(font.family(), QString::fromLatin1(Fonts::SansFamily));
             QVERIFY2(std::abs(font.pointSizeF() - 9 * factor) < 0.01,
                      qPrintable(QStringLiteral("%1: %2 pt").arg(name).arg(font.pointSizeF())));
         }
+#ifdef HANDPAD_WEB_FACE
         // Back to 100 %: the added row as it was built.
         fx.form->applyScale(1.0);
         QCOMPARE(fx.child<QWidget>("chkServe")->font().pointSizeF(), 9.0);
+#endif
     }
 
     void choiceThatDoesNotFitRefused()

@@ -3,8 +3,10 @@
 #include "support/formfixture.h"
 
 #include "options/commandline.h"
+#ifdef HANDPAD_WEB_FACE
 #include "app/webwiring.h"
 #include "web/webhandpad.h"
+#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,13 +34,17 @@ void key(QWidget *target, Qt::Key k, const QString &text = {})
 // The window on the status screen with every setup row there is, the setup view showing.
 struct SetupFixture {
     FormFixture fx;
+#ifdef HANDPAD_WEB_FACE
     WebHandpad web;
+#endif
 
     bool start()
     {
         if (!fx.start())
             return false;
+#ifdef HANDPAD_WEB_FACE
         attachWebHandpad(*fx.form, web, Options{});
+#endif
         if (!fx.screen(status(QStringLiteral("RA 05h35m17s"), QStringLiteral("Dec -05d23m28s"),
                               QStringLiteral("Tracking"), 1, 1, 0, 0, 0)))
             return false;
@@ -80,7 +86,12 @@ private slots:
         SetupFixture s;
         QVERIFY(s.start());
         const QList<QWidget *> controls = s.controls();
-        QVERIFY2(controls.size() >= 8, qPrintable(QString::number(controls.size())));
+#ifdef HANDPAD_WEB_FACE
+        constexpr int AtLeast = 8; // the line's, the look's and the web handpad's
+#else
+        constexpr int AtLeast = 6;
+#endif
+        QVERIFY2(controls.size() >= AtLeast, qPrintable(QString::number(controls.size())));
         for (QWidget *w : controls) {
             const QByteArray name = w->objectName().toLatin1();
             if (!w->isVisible())
@@ -112,7 +123,9 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::newRow("trace file") << "traceFileEdit";
+#ifdef HANDPAD_WEB_FACE
         QTest::newRow("web handpad address") << "txtServeAddress";
+#endif
         QTest::newRow("reconnect") << "reconnectBox";
         QTest::newRow("night brightness") << "brightness";
         QTest::newRow("window size") << "windowScale";

@@ -24,6 +24,9 @@ private slots:
     // their owner only once it is open, however they were before.
     void isPrivate()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows keeps files private by their folder's access list, which these bits do not show");
+#endif
         QFETCH(bool, existed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("trace.txt"));
@@ -85,7 +88,9 @@ private slots:
         QVERIFY(before.contains(" line 1\n"));
         QVERIFY(after.endsWith(" after the turn\n"));
         QVERIFY(!after.contains(" line 1\n"));
+#ifdef Q_OS_UNIX
         QVERIFY(!(QFileInfo(path).permissions() & QFileDevice::ReadOther));
+#endif
     }
 };
 

@@ -1,6 +1,6 @@
 // The window: start-up, the three views, the port from the setup view, dragging, exit.
 #include "support/formfixture.h"
-#include "link/seriallink.h"
+#include "link/linkfactory.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -189,12 +189,14 @@ private slots:
 
     void portHeldElsewhere()
     {
+        if (!PtyPair::supported())
+            QSKIP("a serial port's own rule: the test line here is a network port, which takes many");
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.pty.open());
-        SerialLink other;
+        QVERIFY(fx.line.open());
+        const auto other = makeLink(LinkKind::Serial);
         QString error;
-        QVERIFY(other.open(fx.pty.slavePath(), &error));
+        QVERIFY(other->open(fx.line.slavePath(), &error));
         QVERIFY(!fx.openPort());
         QCOMPARE(fx.messages.size(), 1);
         QVERIFY(!fx.messages.first().isEmpty());
@@ -208,7 +210,7 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start());
-        fx.pty.closeMaster();
+        fx.line.closeMaster();
         QTRY_VERIFY_WITH_TIMEOUT(!fx.form->connection().link().isOpen(), 3000);
         QTest::qWait(300);
         QCOMPARE(fx.messages.size(), 1);
@@ -220,12 +222,14 @@ private slots:
     // The port is closed when the window goes: another opener can have it at once.
     void disposalClosesPort()
     {
+        if (!PtyPair::supported())
+            QSKIP("a serial port's own rule: the test line here is a network port, which takes many");
         FormFixture fx;
         QVERIFY(fx.start());
         fx.form.reset();
-        SerialLink next;
+        const auto next = makeLink(LinkKind::Serial);
         QString error;
-        QVERIFY2(next.open(fx.pty.slavePath(), &error), qPrintable(error));
+        QVERIFY2(next->open(fx.line.slavePath(), &error), qPrintable(error));
     }
 
     void dragByTheStripWithAnyButton_data()

@@ -1,8 +1,8 @@
 // The handpad without any window: what a face passes on and what goes on the wire. This program
 // links no QtGui and no QtWidgets (a test beside it reads its dynamic section).
 #include "core/handpad.h"
-#include "link/pty.h"
 #include "support/frames.h"
+#include "support/testline.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -14,9 +14,9 @@ using namespace testframes;
 
 namespace {
 
-// A handpad on a pseudo-terminal, every report kept and acknowledged as a face would.
+// A handpad on a test line, every report kept and acknowledged as a face would.
 struct Fixture {
-    PtyPair pty;
+    TestLine line;
     Handpad handpad;
     QStringList reports;
 
@@ -26,10 +26,11 @@ struct Fixture {
             reports << text;
             handpad.acknowledgeReport();
         });
-        if (!pty.open())
+        if (!line.open())
             return false;
-        handpad.connection().open(pty.slavePath());
-        return handpad.connection().isOpen();
+        handpad.connection().open(line.slavePath());
+        // A network line comes up a moment later.
+        return QTest::qWaitFor([this] { return handpad.connection().isOpen(); }, 3000);
     }
     void screen(const QByteArray &frame) { handpad.connection().receiveBytes(frame); }
     void type(const QStringList &fields)
@@ -40,8 +41,8 @@ struct Fixture {
             handpad.setFieldText(*field, f.section(QLatin1Char('='), 1));
         }
     }
-    QByteArray written(int atLeast) { return pty.readMasterAtLeast(atLeast, 2000); }
-    QByteArray nothingWritten() { return pty.readMaster(30); }
+    QByteArray written(int atLeast) { return line.readMasterAtLeast(atLeast, 2000); }
+    QByteArray nothingWritten() { return line.readMaster(30); }
 };
 
 const QStringList GoodCoordinates{"textBox28=5", "textBox1=35", "textBox2=17", "textBox3=S",
@@ -56,8 +57,8 @@ class TestHandpad : public QObject
 private slots:
     void initTestCase()
     {
-        if (!PtyPair::supported())
-            QSKIP("no pseudo-terminals here");
+        if (!TestLine::supported())
+            QSKIP("no test line here");
     }
 
     // The middle soft key on an entry screen submits the fields: the data frame on the wire,
@@ -106,8 +107,9 @@ private slots:
     void reportHoldsKeysForEveryFace()
     {
         Fixture fx;
-        QVERIFY(fx.pty.open());
-        fx.handpad.connection().open(fx.pty.slavePath());
+        QVERIFY(fx.line.open());
+        fx.handpad.connection().open(fx.line.slavePath());
+        QTRY_VERIFY(fx.handpad.connection().isOpen());
         fx.screen(menu({"a", "b", "c", "d"}, 1));
         fx.handpad.tell(QStringLiteral("Please Select the port first."));
         QVERIFY(fx.handpad.reportWaiting());

@@ -5,7 +5,6 @@
 
 #include "entry/fields.h"
 #include "entry/wholenumber.h"
-#include "link/seriallink.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -145,7 +144,7 @@ private slots:
 
         fx.click("btnSelect2");
         QString closed;
-        QVERIFY(!SerialLink().write("x", &closed));
+        QVERIFY(!fx.form->connection().link().write("x", &closed));
         QVERIFY(!closed.isEmpty());
         QCOMPARE(fx.messages, QStringList{closed});
         QCOMPARE(fx.nothingWritten(), QByteArray());

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(fx.screen(statusFrame(QStringLiteral("before"))));
 
         // Fill the line from a second opener until the kernel takes no more.
-        const int filler = ::open(fx.pty.slavePath().toLocal8Bit().constData(),
+        const int filler = ::open(fx.line.slavePath().toLocal8Bit().constData(),
                                   O_WRONLY | O_NOCTTY | O_NONBLOCK);
         QVERIFY2(filler >= 0, std::strerror(errno));
         const QByteArray block(4096, 'x');
@@ -109,7 +109,7 @@ private slots:
         // and the next key arrives whole.
         QByteArray drained;
         while (true) {
-            const QByteArray got = fx.pty.readMaster(200);
+            const QByteArray got = fx.line.readMaster(200);
             if (got.isEmpty())
                 break;
             drained += got;
@@ -129,12 +129,12 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.pty.open());
+        QVERIFY(fx.line.open());
         QTimer sender;
         int sent = 0;
         QObject::connect(&sender, &QTimer::timeout, [&] {
             if (fx.form->connection().link().isOpen())
-                fx.pty.writeMaster(statusFrame(QStringLiteral("frame %1").arg(++sent)));
+                fx.line.writeMaster(statusFrame(QStringLiteral("frame %1").arg(++sent)));
         });
         sender.start(5);
 
@@ -178,7 +178,7 @@ private slots:
             // Pace by the clock so the line never runs ahead of 230400 baud.
             const qint64 due = clock.elapsed() * LineBytesPerMs - sentBytes;
             if (due > 0) {
-                QVERIFY(fx.pty.writeMaster(noise(random, int(due))));
+                QVERIFY(fx.line.writeMaster(noise(random, int(due))));
                 sentBytes += due;
             }
             waitUntil([] { return false; }, 5);
@@ -191,14 +191,14 @@ private slots:
             }
         }
         // Let the receiver take in what is still on the line before the good frame.
-        QVERIFY(waitUntil([&] { return fx.pty.readMaster(0).isEmpty(); }, 1000));
+        QVERIFY(waitUntil([&] { return fx.line.readMaster(0).isEmpty(); }, 1000));
         waitUntil([] { return false; }, 50);
         const long rssEnd = residentKiB();
         if (seconds > 0)
             std::printf("soak: %lld bytes of noise in %d s; RSS start %ld KiB, end %ld KiB\n",
                         sentBytes, seconds, rssStart, rssEnd);
 
-        QVERIFY(fx.pty.writeMaster(statusFrame(QStringLiteral("GOOD FRAME"))));
+        QVERIFY(fx.line.writeMaster(statusFrame(QStringLiteral("GOOD FRAME"))));
         QVERIFY(waitUntil([&] { return displayText(fx).contains(QLatin1String("GOOD FRAME")); },
                           3000));
         QVERIFY(fx.form->connection().link().isOpen());
@@ -215,9 +215,9 @@ private slots:
         QVERIFY(fx.start());
         QVERIFY(fx.screen(statusFrame(QStringLiteral("first"))));
         const QByteArray half = statusFrame(QStringLiteral("HALF")).left(50);
-        QVERIFY(fx.pty.writeMaster(half));
+        QVERIFY(fx.line.writeMaster(half));
         waitUntil([] { return false; }, 100);
-        fx.pty.closeMaster();
+        fx.line.closeMaster();
         QVERIFY(waitUntil([&] { return !fx.messages.isEmpty(); }, 3000));
         waitUntil([] { return false; }, 300); // an error loop would show itself here
         QCOMPARE(fx.messages.size(), 1);
@@ -255,13 +255,13 @@ private slots:
 #else
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.pty.open());
+        QVERIFY(fx.line.open());
         QProcess other;
         other.setProcessChannelMode(QProcess::MergedChannels);
-        program::start(other, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--port"), fx.pty.slavePath()});
+        program::start(other, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--port"), fx.line.slavePath()});
         QVERIFY2(other.waitForStarted(5000), qPrintable(other.errorString()));
         // The simulator greets the line once it has the port.
-        QVERIFY(!fx.pty.readMasterAtLeast(1, 5000).isEmpty());
+        QVERIFY(!fx.line.readMasterAtLeast(1, 5000).isEmpty());
 
         QVERIFY(!fx.openPort());
         QCOMPARE(fx.messages.size(), 1);

@@ -131,7 +131,7 @@ private slots:
     {
         FormFixture fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.pty.open());
+        QVERIFY(fx.line.open());
         for (int mode : {10, 3}) {
             fx.form->connection().receiveBytes(frameForMode(mode));
             QCOMPARE(fx.form->btnMode(), mode);

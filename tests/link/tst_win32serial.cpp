@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace hp;
 
 class TestWin32Serial : public QObject
@@ -27,7 +29,12 @@ private slots:
     // Windows lists the port (Wine, from its Ports key) as it names it.
     void listed()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(Win32SerialLink::portNames().contains(m_com), 5000);
+        const auto listed = [this] {
+            const auto ports = Win32SerialLink::ports();
+            return std::any_of(ports.begin(), ports.end(),
+                               [this](const hp::PortEntry &p) { return p.name == m_com; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), 5000);
         QCOMPARE(Win32SerialLink::devicePath(QStringLiteral("COM12")), QStringLiteral("\\\\.\\COM12"));
     }
 

@@ -712,13 +712,13 @@ private slots:
         const auto before = fx.form->connection().framesReceived();
         int from = 0;
         for (int cut : cuts) {
-            QVERIFY(fx.pty.writeMaster(frame.mid(from, cut - from)));
+            QVERIFY(fx.line.writeMaster(frame.mid(from, cut - from)));
             from = cut;
             // Let the port hand this piece over on its own.
             QTest::qWait(5);
             QCOMPARE(fx.form->connection().framesReceived(), before);
         }
-        QVERIFY(fx.pty.writeMaster(frame.mid(from)));
+        QVERIFY(fx.line.writeMaster(frame.mid(from)));
         QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().framesReceived() == before + 1; }, 3000));
         QCOMPARE(fx.form->btnMode(), mode);
         QCOMPARE(display(fx)->toPlainText().section(QLatin1Char('\n'), 0, 0), firstLine);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The mount's end of a COM port under Wine, for the Win32 serial link's test.
 
-comport-host.py COMn WINEPREFIX COMMAND...
+comport-host.py COMn WINEPREFIX COMMAND...   (COMMAND starts with the build's wine-run)
 
 Makes a pseudo-terminal, shows its far end to Wine as COMn (Wine's Ports key and its device
 link), runs COMMAND with HANDPAD_TEST_COM=COMn, echoes every byte it gets until it reads
@@ -49,6 +49,8 @@ def main():
     if os.path.lexists(link):
         os.remove(link)
     os.symlink(slave_path, link)
+    # Wine lists its ports as its devices start: a Wine of this prefix's own starts afresh.
+    subprocess.run([wine, "--stop-server"], check=True)
 
     child = subprocess.Popen(command, env=dict(os.environ, HANDPAD_TEST_COM=com))
     fault = None

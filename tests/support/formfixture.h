@@ -1,8 +1,8 @@
 #pragma once
 
-// A real MyForm, offscreen, with its port open on a pseudo-terminal whose master the test reads.
+// A real MyForm, offscreen, with its port open on a test line whose mount end the test reads.
 #include "app/myform.h"
-#include "link/pty.h"
+#include "support/testline.h"
 #include "support/frames.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 class FormFixture
 {
 public:
-    hp::PtyPair pty;
+    TestLine line;
     std::unique_ptr<hp::MyForm> form;
     QStringList messages;
 
@@ -33,17 +33,18 @@ public:
         return !openPort || this->openPort();
     }
 
-    // Opens the fixture's pty through the setup view, by its own name or another one that
-    // leads to it (a stable name).
+    // Opens the fixture's line through the setup view, by its own name or another one that
+    // leads to it (a stable name). A network line comes up a moment after Initialize.
     bool openPort(const QString &name = QString())
     {
-        if (!pty.isOpen() && !pty.open())
+        if (!line.isOpen() && !line.open())
             return false;
         click("button4");
         form->findChild<QComboBox *>(QStringLiteral("portBox"))
-            ->setEditText(name.isEmpty() ? pty.slavePath() : name);
+            ->setEditText(name.isEmpty() ? line.slavePath() : name);
         click("btnInit");
-        return form->connection().link().isOpen();
+        return QTest::qWaitFor([this] { return !form->connection().link().isConnecting(); }, 3000)
+               && form->connection().link().isOpen();
     }
 
     template <typename T = QWidget>
@@ -65,11 +66,11 @@ public:
 
     void click(const char *name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
 
-    // A screen frame through the pty, as from the mount; waits until it has been decoded.
+    // A screen frame through the line, as from the mount; waits until it has been decoded.
     bool screen(const QByteArray &frame)
     {
         const auto before = form->connection().framesReceived();
-        if (!pty.writeMaster(frame))
+        if (!line.writeMaster(frame))
             return false;
         // Received, and on the display (which may be a moment behind a screen repeating itself).
         return QTest::qWaitFor([&] {
@@ -80,7 +81,7 @@ public:
     // What Handpad wrote since the last call.
     QByteArray written(int atLeast = 1, int timeoutMs = 2000)
     {
-        return pty.readMasterAtLeast(atLeast, timeoutMs);
+        return line.readMasterAtLeast(atLeast, timeoutMs);
     }
-    QByteArray nothingWritten() { return pty.readMaster(30); }
+    QByteArray nothingWritten() { return line.readMaster(30); }
 };

@@ -67,7 +67,7 @@ class TestBrowser : public QObject
     QByteArray keysWritten(int atLeast)
     {
         QByteArray got;
-        waitUntil([&] { got += fx.pty.readMaster(0); return got.size() >= atLeast; }, 10000);
+        waitUntil([&] { got += fx.line.readMaster(0); return got.size() >= atLeast; }, 10000);
         return got;
     }
 
@@ -508,7 +508,7 @@ private slots:
         QCOMPARE(misfits(), QString());
         QVERIFY(fill(typed));
         shoot(panel);
-        fx.pty.readMaster(0);
+        fx.line.readMaster(0);
 
         QVERIFY(browser->click(browser->element("#btnSelect2")));
         if (!frame.isEmpty()) {
@@ -595,7 +595,7 @@ private slots:
         QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(entry('4')));
         QVERIFY(waitUntil([&] { return displayed("#panel45"); }, 20000));
-        fx.pty.readMaster(0);
+        fx.line.readMaster(0);
         QVERIFY(browser->click(browser->element("#btnSelect2"))); // no number: refused
         QVERIFY(waitForText("#report", "Please enter catalog number"));
         QCOMPARE(fx.nothingWritten(), QByteArray());
@@ -691,7 +691,7 @@ private slots:
         QVERIFY(browser->click(browser->element("#btnUserObject")));
         QVERIFY(waitUntil([&] { return windowText("textBox6") == "28"; }, 20000));
         QVERIFY(waitUntil([&] { return browser->property(browser->element("#textBox3"), "value") == "S"; }, 20000));
-        fx.pty.readMaster(0);
+        fx.line.readMaster(0);
         QVERIFY(browser->click(browser->element("#btnSelect2")));
         QCOMPARE(keysWritten(CoordinatesFrame.size()), CoordinatesFrame);
 
@@ -810,7 +810,7 @@ private slots:
 
         // Nothing reaches the page, not even a ping, while the mount sends a new screen; the
         // page's new connection waits until Handpad answers again.
-        QVERIFY(fx.pty.writeMaster(menu({"New screen", "Vega", "Deneb", "Altair"}, 0)));
+        QVERIFY(fx.line.writeMaster(menu({"New screen", "Vega", "Deneb", "Altair"}, 0)));
         QThread::msleep(SilenceMs * 5 / 2);
 
         QVERIFY(waitUntil([&] {
@@ -1037,7 +1037,7 @@ private slots:
         QVERIFY2(openPage(), qPrintable(openFailure));
         QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 2)));
         QVERIFY(waitForText("#richTxtRx", "Go to coordinates"));
-        fx.pty.readMaster(0);
+        fx.line.readMaster(0);
         const double before = double(QDateTime::currentMSecsSinceEpoch());
         QVERIFY(browser->click(browser->element("#btnDown")));
         QCOMPARE(keysWritten(4), raw({250, 'A', 'z', 251}));

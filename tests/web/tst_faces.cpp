@@ -298,7 +298,7 @@ private slots:
         WebFixture window;
         QVERIFY(window.start());
         window.web->setStateInterval(0); // every screen reaches the page
-        const QByteArray fromWindow = walk(window.pty, window.port(),
+        const QByteArray fromWindow = walk(window.line, window.port(),
                                            [&](const QByteArray &f) { return window.screen(f); });
 
         PtyPair pty;

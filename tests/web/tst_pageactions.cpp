@@ -319,8 +319,8 @@ private slots:
     {
         Pages fx;
         QVERIFY(fx.start(false));
-        QVERIFY(fx.pty.open());
-        const QString offered = fx.pty.slavePath();
+        QVERIFY(fx.line.open());
+        const QString offered = fx.line.slavePath();
         fx.web->actions()->offeredPorts = [&] { return QStringList{offered}; };
 
         // A path or bridge typed on the network is refused and nothing opens.

@@ -52,7 +52,7 @@ class TestPageEntry : public QObject
             return out;
         if (tabFrom.isEmpty()) {
             fx.click("btnSelect2");
-            out.written = fx.pty.readMaster(200);
+            out.written = fx.line.readMaster(200);
         } else {
             QWidget *start = fx.child<QWidget>(tabFrom.toLatin1());
             start->setFocus(Qt::MouseFocusReason);
@@ -82,7 +82,7 @@ class TestPageEntry : public QObject
         }
         // Either answer ends it: the line's bytes, a report, or where the focus goes.
         waitUntil([&] {
-            out.written += fx.pty.readMaster(0);
+            out.written += fx.line.readMaster(0);
             for (const QJsonObject &m : std::as_const(page.received)) {
                 const QString type = m.value(QStringLiteral("type")).toString();
                 if (type == QLatin1String("report"))
@@ -92,7 +92,7 @@ class TestPageEntry : public QObject
             }
             return !out.written.isEmpty() || !out.reports.isEmpty() || !out.focus.isEmpty();
         }, 5000);
-        out.written += fx.pty.readMaster(100);
+        out.written += fx.line.readMaster(100);
         // The page's reports are the page's: the window shows none of them.
         if (!fx.messages.isEmpty())
             out.reports << QStringLiteral("(in the window) ") + fx.messages.join(QLatin1Char('|'));

@@ -292,7 +292,7 @@ private slots:
         QVERIFY(!b.admit(fx.port(), Code).isEmpty());
         a.next("state");
         b.next("state");
-        QVERIFY(fx.pty.writeMaster(menu({"Go to coordinates", "Catalogues", "Tracking", "Park"}, 2)));
+        QVERIFY(fx.line.writeMaster(menu({"Go to coordinates", "Catalogues", "Tracking", "Park"}, 2)));
         for (WebClient *c : {&a, &b}) {
             const QJsonObject s = c->next("state");
             QVERIFY(!s.isEmpty());
@@ -322,7 +322,7 @@ private slots:
         QByteArray burst;
         for (int i = 0; i < 60; ++i)
             burst += status(QStringLiteral("screen %1").arg(i), "RA 10h08m21s", "Tracking", 1, 1, 1, 0, 0);
-        QVERIFY(fx.pty.writeMaster(burst));
+        QVERIFY(fx.line.writeMaster(burst));
         const auto lastText = [&] {
             QString text;
             for (const QJsonObject &m : std::as_const(page.received))

@@ -8,7 +8,7 @@
 
 inline const QString Code = QStringLiteral("482913");
 
-// The window, its port on a pty, and the web handpad joined to it as main() joins them.
+// The window, its port on a test line, and the web handpad joined to it as main() joins them.
 struct WebFixture : FormFixture {
     std::unique_ptr<hp::WebHandpad> web;
 
@@ -29,13 +29,13 @@ struct WebFixture : FormFixture {
     QByteArray keysWritten(int atLeast)
     {
         QByteArray got;
-        waitUntil([&] { got += pty.readMaster(0); return got.size() >= atLeast; }, 5000);
+        waitUntil([&] { got += line.readMaster(0); return got.size() >= atLeast; }, 5000);
         return got;
     }
     QByteArray nothingWrittenMeanwhile()
     {
         QTest::qWait(300);
-        return pty.readMaster(30);
+        return line.readMaster(30);
     }
 };
 
