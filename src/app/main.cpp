@@ -1,5 +1,6 @@
 #include "options/commandline.h"
 #include "app/myform.h"
+#include "app/parentconsole.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "app/webwiring.h"
@@ -19,10 +20,13 @@ int main(int argc, char *argv[])
     // Before the application object: --help and a bad option need no display.
     const hp::CommandLine command = hp::parseCommandLine(arguments);
     if (command.outcome == hp::CommandLine::Exit) {
+        hp::useParentConsole();
         std::fputs(qPrintable(command.output), stdout);
         std::fputs(qPrintable(command.errorOutput), stderr);
         return command.exitCode;
     }
+    if (!command.warnings.isEmpty())
+        hp::useParentConsole();
     std::fputs(qPrintable(command.warnings), stderr);
     const hp::Options &options = command.options;
 
@@ -51,6 +55,7 @@ int main(int argc, char *argv[])
 #endif
     QString refused;
     if (!window.applyLookOptions(options, &refused)) {
+        hp::useParentConsole();
         std::fputs(qPrintable(QStringLiteral("handpad: --scale: %1\n").arg(refused)), stderr);
         return 2;
     }
