@@ -9,15 +9,17 @@ SetCompressor /SOLID lzma
 
 !define NAME "Handpad"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+; Beside the settings Handpad keeps for its user (Software\Handpad\handpad), which stay.
+!define SETUP_KEY "Software\${NAME}\Setup"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_INSTDIR "${NAME}"
-!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "Software\${NAME}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${SETUP_KEY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
-!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "Software\${NAME}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${SETUP_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallDir"
 !include MultiUser.nsh
 !include MUI2.nsh
@@ -63,8 +65,8 @@ Section "${NAME}"
   File /r "${STAGE}\*.*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\handpad.exe" "" "$INSTDIR\handpad.ico"
-  WriteRegStr SHCTX "Software\${NAME}" "InstallMode" $MultiUser.InstallMode
-  WriteRegStr SHCTX "Software\${NAME}" "InstallDir" "$INSTDIR"
+  WriteRegStr SHCTX "${SETUP_KEY}" "InstallMode" $MultiUser.InstallMode
+  WriteRegStr SHCTX "${SETUP_KEY}" "InstallDir" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "The Handpad developers"
@@ -83,5 +85,6 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
-  DeleteRegKey SHCTX "Software\${NAME}"
+  DeleteRegKey SHCTX "${SETUP_KEY}"
+  DeleteRegKey /ifempty SHCTX "Software\${NAME}"
 SectionEnd

@@ -1,6 +1,7 @@
 #include "app/linkoptionsrow.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -49,14 +50,18 @@ void LinkOptionsRow::setReconnect(bool on)
 }
 
 bool LinkOptionsRow::traceOn() const { return m_trace->isChecked(); }
-QString LinkOptionsRow::traceFile() const { return m_traceFile->text().trimmed(); }
+// Shown as the system writes paths (C:\Users\... on Windows), kept as Qt writes them.
+QString LinkOptionsRow::traceFile() const
+{
+    return QDir::fromNativeSeparators(m_traceFile->text().trimmed());
+}
 
 void LinkOptionsRow::showTrace(bool on, const QString &file)
 {
     const QSignalBlocker quietBox(m_trace);
     const QSignalBlocker quietEdit(m_traceFile);
     m_trace->setChecked(on);
-    m_traceFile->setText(file);
+    m_traceFile->setText(QDir::toNativeSeparators(file));
 }
 
 } // namespace hp
@@ -65,7 +70,7 @@ namespace hp {
 
 void LinkOptionsRow::setDefaultTraceFile(const QString &file)
 {
-    m_traceFile->setPlaceholderText(file);
+    m_traceFile->setPlaceholderText(QDir::toNativeSeparators(file));
 }
 
 } // namespace hp

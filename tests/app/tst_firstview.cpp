@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,7 +162,7 @@ private slots:
 
         form.button4_Click();
         QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("traceBox"))->isChecked());
-        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("traceFileEdit"))->text(), trace);
+        QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("traceFileEdit"))->text(), QDir::toNativeSeparators(trace));
         QVERIFY(!form.findChild<QCheckBox *>(QStringLiteral("reconnectBox"))->isChecked());
         QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("nightVision"))->isChecked());
         QCOMPARE(form.findChild<QSlider *>(QStringLiteral("brightness"))->value(), 40);
