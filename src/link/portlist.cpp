@@ -45,6 +45,15 @@ QString details(const PortEntry &port)
     return parts.join(QStringLiteral(", "));
 }
 
+bool isPresent(const QString &name)
+{
+#ifndef HANDPAD_QT_SERIALPORT
+    return Win32SerialLink::isPresent(name);
+#else
+    return QFileInfo::exists(devicePath(name));
+#endif
+}
+
 QString devicePath(const QString &name)
 {
 #ifdef Q_OS_UNIX

@@ -29,6 +29,9 @@ QList<PortEntry> ports();
 // system knows nothing more than the name.
 QString details(const PortEntry &port);
 
+// Whether the system has the port now: its device node, or on Windows a COM port it lists.
+bool isPresent(const QString &name);
+
 // The device path a port name stands for: "ttyUSB0" -> "/dev/ttyUSB0", paths unchanged.
 QString devicePath(const QString &name);
 

@@ -4,8 +4,6 @@
 #include "link/portlist.h"
 #include "link/tcpaddress.h"
 
-#include <QFileInfo>
-
 namespace hp {
 
 ReconnectWatcher::ReconnectWatcher(Link *link, QObject *parent) : QObject(parent), m_link(link)
@@ -55,7 +53,7 @@ bool ReconnectWatcher::deviceBack(const QString &target) const
 {
     if (isTcpName(target))
         return true;
-    return QFileInfo::exists(portlist::devicePath(target));
+    return portlist::isPresent(target);
 }
 
 void ReconnectWatcher::onOpened()

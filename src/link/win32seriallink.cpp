@@ -140,6 +140,11 @@ QList<PortEntry> Win32SerialLink::ports()
     return out;
 }
 
+bool Win32SerialLink::isPresent(const QString &name)
+{
+    return registeredNames().contains(name.trimmed(), Qt::CaseInsensitive);
+}
+
 QString Win32SerialLink::devicePath(const QString &name)
 {
     return name.startsWith(QLatin1String("\\\\")) ? name : QStringLiteral("\\\\.\\") + name;

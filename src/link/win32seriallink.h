@@ -27,6 +27,8 @@ public:
     // The COM ports Windows knows, as it names them ("COM3"), in its order, with what the
     // device manager says of the adapter.
     static QList<PortEntry> ports();
+    // Whether Windows has the port now (an adapter plugged in again), by name, in any case.
+    static bool isPresent(const QString &name);
     // "COM3" as CreateFile needs it ("\\.\COM3", which COM10 and above require).
     static QString devicePath(const QString &name);
 

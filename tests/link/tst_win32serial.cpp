@@ -35,6 +35,10 @@ private slots:
                                [this](const hp::PortEntry &p) { return p.name == m_com; });
         };
         QTRY_VERIFY_WITH_TIMEOUT(listed(), 5000);
+        // What the reconnection watch asks about a lost port, once a second.
+        QVERIFY(Win32SerialLink::isPresent(m_com));
+        QVERIFY(Win32SerialLink::isPresent(m_com.toLower()));
+        QVERIFY(!Win32SerialLink::isPresent(QStringLiteral("COM199")));
         QCOMPARE(Win32SerialLink::devicePath(QStringLiteral("COM12")), QStringLiteral("\\\\.\\COM12"));
     }
 
