@@ -5,8 +5,6 @@
 #include <QPixmapCache>
 #ifdef HANDPAD_QT_SVG
 #include <QSvgRenderer>
-#else
-#include <QImage>
 #endif
 
 namespace hp::Artwork {
@@ -24,37 +22,47 @@ QString resourcePath(const QString &name)
     return QStringLiteral(":/%1.svg").arg(name);
 }
 
+// The picture read once and drawn at the size sizeFor gives for its own size (transparent where
+// the picture is missing); null for an empty size.
+template <typename SizeFor>
+QImage draw(const QString &name, SizeFor sizeFor)
+{
+#ifdef HANDPAD_QT_SVG
+    QSvgRenderer svg(resourcePath(name));
+    const QSize size = sizeFor(svg.isValid() ? svg.defaultSize() : QSize());
+    if (size.isEmpty())
+        return {};
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter painter(&out);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return out;
+#else
+    const QImage rendered(resourcePath(name));
+    const QSize size = sizeFor(rendered.isNull() ? QSize() : rendered.size() / RenderedZoom);
+    if (size.isEmpty())
+        return {};
+    if (rendered.isNull()) {
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        return out;
+    }
+    return rendered.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+#endif
+}
+
 } // namespace
 
 QImage image(const QString &name, const QSize &size, QSize *own)
 {
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-#ifdef HANDPAD_QT_SVG
-    QSvgRenderer svg(resourcePath(name));
-    if (own)
-        *own = svg.defaultSize();
-    if (!svg.isValid() || size.isEmpty())
-        return size.isEmpty() ? QImage() : out;
-    QPainter painter(&out);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-#else
-    const QImage rendered(resourcePath(name));
-    if (own)
-        *own = rendered.size() / RenderedZoom;
-    if (rendered.isNull() || size.isEmpty())
-        return size.isEmpty() ? QImage() : out;
-    out = rendered.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-#endif
-    return out;
-}
-
-QSize ownSize(const QString &name)
-{
-    QSize own;
-    image(name, QSize(), &own);
-    return own;
+    return draw(name, [&](QSize ownSize) {
+        if (own)
+            *own = ownSize;
+        return size;
+    });
 }
 
 QPixmap pixmap(const QString &name, const QSize &size)
@@ -65,9 +73,12 @@ QPixmap pixmap(const QString &name, const QSize &size)
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
-    QSize fit = ownSize(name);
-    fit.scale(size, Qt::KeepAspectRatio);
-    const QImage drawn = image(name, fit.isEmpty() ? size : fit);
+    const QImage drawn = draw(name, [&](QSize fit) {
+        if (fit.isEmpty())
+            return size;
+        fit.scale(size, Qt::KeepAspectRatio);
+        return fit.isEmpty() ? size : fit;
+    });
     QPixmap out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
     QPixmapCache::insert(key, out);
     return out;
