@@ -13,8 +13,8 @@ namespace {
 
 #ifndef HANDPAD_QT_SVG
 // Without QtSvg the resource holds the picture rendered at build time at this many times its
-// own size.
-constexpr int RenderedZoom = 4;
+// own size (CMakeLists.txt renders it).
+constexpr int RenderedZoom = HANDPAD_ART_ZOOM;
 #endif
 
 QString resourcePath(const QString &name)
