@@ -1,6 +1,7 @@
 #include "options/commandline.h"
 #include "app/myform.h"
 #include "app/parentconsole.h"
+#include "look/fontwarmup.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "app/webwiring.h"
@@ -30,7 +31,9 @@ int main(int argc, char *argv[])
     std::fputs(qPrintable(command.warnings), stderr);
     const hp::Options &options = command.options;
 
+    hp::FontWarmup fonts; // beside the display connection
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setApplicationName(QStringLiteral("Handpad"));
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;

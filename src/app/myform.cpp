@@ -76,9 +76,6 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     portBox->hide();
     btnRefresh->hide();
     btnInit->hide();
-    lblAbout1->hide();
-    lblAbout2->hide();
-    linkLabel1->hide();
     m_setupOptions->hide();
 
     m_keys = std::make_unique<WindowKeys>(this, m_core.get(), m_entry, portBox, m_setupOptions);
@@ -98,7 +95,7 @@ void MyForm::buildWindow()
     buildTopStrip();
     m_status = new StatusColumn(this);
     panel2 = m_status->frame();
-    buildSetupAndAbout();
+    buildSetup();
     buildHandpadView();
     m_entry = new EntryPanels(m_core.get(), this);
     connect(m_entry, &EntryPanels::openClicked, this, &MyForm::file_open);
@@ -108,7 +105,7 @@ void MyForm::buildWindow()
 
     // Front to back as the window was drawn.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             lblAbout2, linkLabel1, lblAbout1, btnRefresh, btnInit, portBox, pnlTxtBox, panel1,
+             btnRefresh, btnInit, portBox, pnlTxtBox, panel1,
              panel2, label1, btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
              btnRight, btnUp, btnDown})
         w->raise();
@@ -150,8 +147,9 @@ void MyForm::buildHandpadView()
 
     pnlTxtBox = named<QFrame>(this, "pnlTxtBox");
     pnlTxtBox->setGeometry(174, 87, 387, 144);
+    // Its plate is drawn at the panel's size: a larger one would be held and scaled down.
     pnlTxtBox->setStyleSheet(
-        QStringLiteral("QFrame#pnlTxtBox{background:rgb(60,60,69);border-image:url(:/plate-dark.svg);}"));
+        QStringLiteral("QFrame#pnlTxtBox{background:rgb(60,60,69);border-image:url(:/plate-display.svg);}"));
     richTxtRx = named<QTextEdit>(pnlTxtBox, "richTxtRx");
     richTxtRx->setGeometry(12, 2, 309, 140);
     richTxtRx->setFrameShape(QFrame::NoFrame);
@@ -187,7 +185,7 @@ void MyForm::buildHandpadView()
     label14->setMinimumWidth(300);
 }
 
-void MyForm::buildSetupAndAbout()
+void MyForm::buildSetup()
 {
     portBox = named<QComboBox>(this, "portBox");
     portBox->setGeometry(194, 111, 86, portBox->sizeHint().height());
@@ -199,6 +197,19 @@ void MyForm::buildSetupAndAbout()
     connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
     connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
 
+    m_setupOptions = named<QWidget>(this, "setupOptions");
+    m_setupOptions->setGeometry(194, 150, 555, 430);
+    auto *rows = new QVBoxLayout(m_setupOptions);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(10);
+    rows->addStretch(1);
+}
+
+// Built when the About view first opens; its long texts are the slowest labels to lay out.
+void MyForm::buildAbout()
+{
+    if (lblAbout1)
+        return;
     const QFont text = sans(Fonts::InterfacePoints);
     lblAbout1 = label(this, "lblAbout1", Artwork::aboutText(), 170, 89, text, Qt::white);
     QFont link = text;
@@ -206,13 +217,19 @@ void MyForm::buildSetupAndAbout()
     linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, link,
                        QColor(135, 206, 250));
     lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, text, Qt::white);
+    // Under the other controls, in the order the window was drawn; scaled as the window is.
+    lblAbout1->stackUnder(btnRefresh);
+    linkLabel1->stackUnder(lblAbout1);
+    lblAbout2->stackUnder(linkLabel1);
+    for (QWidget *w : aboutTexts())
+        m_scaler.adopt(this, w);
+}
 
-    m_setupOptions = named<QWidget>(this, "setupOptions");
-    m_setupOptions->setGeometry(194, 150, 555, 430);
-    auto *rows = new QVBoxLayout(m_setupOptions);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(10);
-    rows->addStretch(1);
+QList<QWidget *> MyForm::aboutTexts() const
+{
+    if (!lblAbout1)
+        return {};
+    return {lblAbout1, linkLabel1, lblAbout2};
 }
 
 QWidget *MyForm::setupOptions()
@@ -455,10 +472,7 @@ void MyForm::onReconnected(const QString &name)
 void MyForm::button5_Click()
 {
     setAbout(false);
-    for (QWidget *w : {static_cast<QWidget *>(portBox), static_cast<QWidget *>(btnRefresh),
-                       static_cast<QWidget *>(btnInit), static_cast<QWidget *>(lblAbout1),
-                       static_cast<QWidget *>(linkLabel1), static_cast<QWidget *>(lblAbout2),
-                       m_setupOptions})
+    for (QWidget *w : aboutTexts() + QList<QWidget *>{portBox, btnRefresh, btnInit, m_setupOptions})
         w->hide();
     place(pnlTxtBox);
     setCaption(label1, tr("HandPad Screen"));
@@ -487,9 +501,8 @@ void MyForm::button4_Click()
     btnInit->show();
     m_setupOptions->show();
     m_setupOptions->raise();
-    lblAbout1->hide();
-    linkLabel1->hide();
-    lblAbout2->hide();
+    for (QWidget *w : aboutTexts())
+        w->hide();
 }
 
 void MyForm::button3_Click()
@@ -504,9 +517,9 @@ void MyForm::button3_Click()
     label14->hide();
     removeEntryPanels();
     setCaption(label1, tr("About"));
-    lblAbout1->show();
-    linkLabel1->show();
-    lblAbout2->show();
+    buildAbout();
+    for (QWidget *w : aboutTexts())
+        w->show();
 }
 
 void MyForm::lblExitApp_Click()

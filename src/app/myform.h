@@ -127,7 +127,9 @@ private:
     void buildWindow();
     void buildTopStrip();
     void buildHandpadView();
-    void buildSetupAndAbout();
+    void buildSetup();
+    void buildAbout();
+    QList<QWidget *> aboutTexts() const;
     void buildLook();
     void buildSetupRows();
     void buildLinkOptions();

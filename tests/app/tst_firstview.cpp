@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,7 +76,8 @@ private slots:
             return QList<PortEntry>{{"ttyUSB0", "FT232R USB UART", "FTDI", "A10K1", ""}};
         };
         for (const char *name : {"pnlR3", "panel23", "panel24", "panel44", "panel45",
-                                 "reconnectBox", "nightVision", "chkServe"})
+                                 "reconnectBox", "nightVision", "chkServe", "lblAbout1",
+                                 "linkLabel1", "lblAbout2"})
             QVERIFY2(!form.findChild<QWidget *>(QLatin1String(name)), name);
         auto *box = form.findChild<QComboBox *>(QStringLiteral("portBox"));
         QCOMPARE(box->count(), 1); // the simulated mount, always there
@@ -137,6 +139,47 @@ private slots:
         change(late);
         QVERIFY(!late.findChild<QFrame *>(built->objectName()));
         QCOMPARE(picture(late.entryPanel(p)), picture(built));
+    }
+
+    // The About texts, first built when the view opens, as if built at the start and scaled
+    // since; built once, under the setup view's controls.
+    void aboutBuiltLateLooksTheSame()
+    {
+        const auto texts = [](MyForm &form) {
+            QStringList out;
+            for (const char *name : {"lblAbout1", "linkLabel1", "lblAbout2"}) {
+                const QList<QLabel *> found = form.findChildren<QLabel *>(QLatin1String(name));
+                if (found.size() != 1)
+                    return QStringList{QStringLiteral("%1 built %2 times").arg(name).arg(found.size())};
+                const QLabel *l = found.first();
+                const QObjectList &order = form.children();
+                out << QStringLiteral("%1 %2,%3 %4x%5 %6pt %7 %8 under the port box: %9")
+                           .arg(l->objectName())
+                           .arg(l->x())
+                           .arg(l->y())
+                           .arg(l->width())
+                           .arg(l->height())
+                           .arg(l->font().pointSizeF())
+                           .arg(l->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                                l->text())
+                           .arg(order.indexOf(l) < order.indexOf(form.findChild<QComboBox *>(
+                                                       QStringLiteral("portBox"))));
+            }
+            return out;
+        };
+        MyForm early;
+        early.button3_Click();
+        early.applyScale(0.75);
+        early.button5_Click();
+        early.button3_Click();
+        MyForm late;
+        late.applyScale(0.75);
+        late.button3_Click();
+        late.button5_Click();
+        late.button3_Click();
+        QCOMPARE(texts(late), texts(early));
+        QVERIFY2(texts(late).first().contains(QLatin1String(" shown ")), qPrintable(texts(late).first()));
+        QVERIFY2(texts(late).first().contains(QLatin1String(" 6.1875pt ")), qPrintable(texts(late).first()));
     }
 
     // The setup view's rows, first built when it opens, show what was switched before.

@@ -16,10 +16,17 @@ const char *const Setup[] = {"portBox", "btnRefresh", "btnInit"};
 const char *const AboutTexts[] = {"lblAbout1", "linkLabel1", "lblAbout2"};
 
 
+// A control of a view not yet opened is not built: not visible either.
+bool shown(const FormFixture &fx, const char *name)
+{
+    const QWidget *w = fx.child<QWidget>(name);
+    return w && w->isVisible();
+}
+
 bool allVisible(const FormFixture &fx, std::initializer_list<const char *> names, bool visible)
 {
     for (const char *n : names)
-        if (fx.child<QWidget>(n)->isVisible() != visible)
+        if (shown(fx, n) != visible)
             return false;
     return true;
 }
@@ -55,7 +62,7 @@ private slots:
         for (const char *n : Setup)
             QVERIFY2(!fx.child<QWidget>(n)->isVisible(), n);
         for (const char *n : AboutTexts)
-            QVERIFY2(!fx.child<QWidget>(n)->isVisible(), n);
+            QVERIFY2(!shown(fx, n), n);
         for (int slot : f.num())
             QCOMPARE(slot, 0);
     }
