@@ -1,6 +1,7 @@
 #include "app/lookoptions.h"
 
 #include "look/fonts.h"
+#include "options/language.h"
 #include "look/theme.h"
 
 #include <QCheckBox>
@@ -52,6 +53,15 @@ LookOptions::LookOptions(QWidget *parent) : QWidget(parent)
         m_scale->addItem(QStringLiteral("%1 %").arg(percent), percent / 100.0);
     m_scale->setToolTip(tr("The whole window, from 75 % to 200 %."));
     grid->addWidget(m_scale, 2, 1, Qt::AlignLeft);
+
+    grid->addWidget(new QLabel(tr("Language"), this), 3, 0);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("language"));
+    for (const QString &code : Language::available())
+        m_language->addItem(Language::nativeName(code), code);
+    m_language->setToolTip(tr("Handpad's own words; the mount's screens stay as it sends them."));
+    grid->addWidget(m_language, 3, 1, Qt::AlignLeft);
+    grid->addWidget(new QLabel(tr("from the next start"), this), 3, 2, 1, 2);
     grid->setColumnStretch(3, 1);
 
     // Under the row's style sheet the children do not take the row's font: each gets its own.
@@ -68,6 +78,14 @@ LookOptions::LookOptions(QWidget *parent) : QWidget(parent)
     });
     connect(m_scale, &QComboBox::activated, this,
             [this](int index) { emit scaleChosen(m_scale->itemData(index).toDouble()); });
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { emit languageChosen(m_language->itemData(index).toString()); });
+}
+
+void LookOptions::showLanguage(const QString &code)
+{
+    const QSignalBlocker quiet(m_language);
+    m_language->setCurrentIndex(qMax(0, m_language->findData(code)));
 }
 
 void LookOptions::showNight(bool on)

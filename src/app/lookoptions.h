@@ -9,7 +9,8 @@ class QSlider;
 
 namespace hp {
 
-// The setup view's row for the window's look: night vision, its brightness and the window size.
+// The setup view's row for the window's look: night vision, its brightness, the window size and
+// the language of the next start.
 // It only shows values and reports the user's choices; the window decides.
 class LookOptions : public QWidget
 {
@@ -24,17 +25,20 @@ public:
     void showNight(bool on);
     void showBrightness(int percent);
     void showScale(double factor);
+    void showLanguage(const QString &code);
 
 signals:
     void nightToggled(bool on);
     void brightnessChanged(int percent);
     void scaleChosen(double factor);
+    void languageChosen(const QString &code); // for the next start
 
 private:
     QCheckBox *m_night = nullptr;
     QSlider *m_brightness = nullptr;
     QLabel *m_brightnessValue = nullptr;
     QComboBox *m_scale = nullptr;
+    QComboBox *m_language = nullptr;
 };
 
 } // namespace hp

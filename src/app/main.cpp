@@ -2,6 +2,7 @@
 #include "app/myform.h"
 #include "app/parentconsole.h"
 #include "look/fontwarmup.h"
+#include "options/language.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "app/webwiring.h"
@@ -37,6 +38,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Handpad"));
     QApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));
     hp::Settings settings;
+    // Before the first text: every one is put into words as it is made.
+    hp::Language language;
+    language.install(hp::Language::choose(options.language, settings.language()));
     hp::MyForm window(&settings);
 #ifdef HANDPAD_WEB_FACE
     // Gone before the window's handpad: the pages leaving free what they held there. Its

@@ -62,20 +62,15 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
     buildWindow();
 
     // The port that last opened as the box's text, so that "Initialize" opens it with one
-    // press. The system's ports are looked up when the setup view first shows the list.
-    fillPortBox(QList<PortEntry>());
+    // press. The box is built, and the system's ports looked up, when the setup view first shows.
+    m_initText = tr("Initialize");
     if (m_settings)
-        portBox->setEditText(
-            portlist::currentName(m_settings->lastPort(), m_settings->lastStablePort()));
+        m_portText = portlist::currentName(m_settings->lastPort(), m_settings->lastStablePort());
 
     wireConnection();
 
     label14->setText(QString());
     removeEntryPanels();
-    // Under the display panel until the setup view; hidden so nothing can reach them.
-    portBox->hide();
-    btnRefresh->hide();
-    btnInit->hide();
     m_setupOptions->hide();
 
     m_keys = std::make_unique<WindowKeys>(this, m_core.get(), m_entry, portBox, m_setupOptions);
@@ -105,7 +100,7 @@ void MyForm::buildWindow()
 
     // Front to back as the window was drawn.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             btnRefresh, btnInit, portBox, pnlTxtBox, panel1,
+             pnlTxtBox, panel1,
              panel2, label1, btnSelect3, btnSelect2, btnSelect1, label14, btnLeft,
              btnRight, btnUp, btnDown})
         w->raise();
@@ -187,22 +182,52 @@ void MyForm::buildHandpadView()
 
 void MyForm::buildSetup()
 {
-    portBox = named<QComboBox>(this, "portBox");
-    portBox->setGeometry(194, 111, 86, portBox->sizeHint().height());
-    portBox->setEditable(true);
-    portBox->setInsertPolicy(QComboBox::NoInsert);
-    portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
-    btnInit = textButton(this, "btnInit", tr("Initialize"), {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
-    btnRefresh = textButton(this, "btnRefresh", tr("Refresh"), {386, 106, 77, 26}, Qt::white, 9, "bar.svg");
-    connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
-    connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
-
     m_setupOptions = named<QWidget>(this, "setupOptions");
     m_setupOptions->setGeometry(194, 150, 555, 430);
     auto *rows = new QVBoxLayout(m_setupOptions);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(10);
     rows->addStretch(1);
+}
+
+// The port box and its buttons, built when the setup view first opens: with the port's text
+// and the caption they have by then, scaled as the window is. No other control shown with them
+// overlaps them.
+void MyForm::buildSetupControls()
+{
+    if (portBox)
+        return;
+    portBox = named<QComboBox>(this, "portBox");
+    // The face it would take from the window at full size; the scaler sizes it from there.
+    portBox->setFont(QApplication::font(portBox));
+    portBox->setGeometry(194, 111, 86, portBox->sizeHint().height());
+    portBox->setEditable(true);
+    portBox->setInsertPolicy(QComboBox::NoInsert);
+    portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
+    btnInit = textButton(this, "btnInit", m_initText, {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
+    btnRefresh = textButton(this, "btnRefresh", tr("Refresh"), {386, 106, 77, 26}, Qt::white, 9, "bar.svg");
+    connect(btnInit, &QPushButton::clicked, this, &MyForm::btnInit_Click);
+    connect(btnRefresh, &QPushButton::clicked, this, &MyForm::btnRefresh_Click);
+    fillPortBox(QList<PortEntry>());
+    portBox->setEditText(m_portText);
+    for (QWidget *w : setupControls()) {
+        w->hide();
+        m_scaler.adopt(this, w);
+    }
+}
+
+QList<QWidget *> MyForm::setupControls() const
+{
+    if (!portBox)
+        return {};
+    return {portBox, btnRefresh, btnInit};
+}
+
+void MyForm::setInitCaption(const QString &text)
+{
+    m_initText = text;
+    if (btnInit)
+        btnInit->setText(text);
 }
 
 // Built when the About view first opens; its long texts are the slowest labels to lay out.
@@ -217,10 +242,7 @@ void MyForm::buildAbout()
     linkLabel1 = label(this, "linkLabel1", Artwork::supportAddress(), 170, 234, link,
                        QColor(135, 206, 250));
     lblAbout2 = label(this, "lblAbout2", Artwork::rightsText(), 170, 253, text, Qt::white);
-    // Under the other controls, in the order the window was drawn; scaled as the window is.
-    lblAbout1->stackUnder(btnRefresh);
-    linkLabel1->stackUnder(lblAbout1);
-    lblAbout2->stackUnder(linkLabel1);
+    // Scaled as the window is; no other control shown with them overlaps them.
     for (QWidget *w : aboutTexts())
         m_scaler.adopt(this, w);
 }
@@ -360,12 +382,15 @@ void MyForm::btnRefresh_Click()
 void MyForm::btnInit_Click()
 {
     // The captions follow the connection's signals: a page may press it too.
-    m_core->initialize(portBox->currentText().trimmed());
+    m_core->initialize((portBox ? portBox->currentText() : m_portText).trimmed());
 }
 
 void MyForm::openAtStart(const QString &name)
 {
-    portBox->setEditText(name);
+    if (portBox)
+        portBox->setEditText(name);
+    else
+        m_portText = name;
     btnInit_Click();
 }
 
@@ -391,20 +416,20 @@ void MyForm::wireConnection()
         label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
     });
     connect(c, &Connection::connecting, this, [this] {
-        m_initCaption = btnInit->text();
-        btnInit->setText(tr("Connecting..."));
+        m_initCaption = m_initText;
+        setInitCaption(tr("Connecting..."));
     });
     connect(c, &Connection::opened, this, &MyForm::onOpened);
     // The handpad tells the reason right after these.
     connect(m_core.get(), &Handpad::openFailed, this, [this] {
         // A failed opening leaves the caption as it was before, also after "Connecting...".
-        if (btnInit->text() == tr("Connecting..."))
-            btnInit->setText(m_initCaption);
+        if (m_initText == tr("Connecting..."))
+            setInitCaption(m_initCaption);
     });
-    connect(m_core.get(), &Handpad::lost, this, [this] { btnInit->setText(tr("Initalize")); });
-    connect(c, &Connection::closed, this, [this] { btnInit->setText(tr("Initalize")); });
+    connect(m_core.get(), &Handpad::lost, this, [this] { setInitCaption(tr("Initalize")); });
+    connect(c, &Connection::closed, this, [this] { setInitCaption(tr("Initalize")); });
     // Given up while connecting: quietly, with the caption as it was.
-    connect(c, &Connection::gaveUp, this, [this] { btnInit->setText(m_initCaption); });
+    connect(c, &Connection::gaveUp, this, [this] { setInitCaption(m_initCaption); });
     connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
 
     if (m_settings)
@@ -428,18 +453,18 @@ void MyForm::wireConnection()
 
 void MyForm::onOpened(const QString &asNamed, bool network)
 {
-    btnInit->setText(tr("Close"));
-    // A bridge that opened is in the drop-down from now on, above the simulated mount.
-    if (network && portBox->findText(asNamed) < 0) {
+    setInitCaption(tr("Close"));
+    // A bridge that opened is in the drop-down from now on, above the simulated mount (a box
+    // built later lists it from the settings).
+    if (network && portBox && portBox->findText(asNamed) < 0) {
         const QString typed = portBox->currentText();
         const int simulatedRow = portBox->findText(Connection::simulatedPortName());
         portBox->insertItem(simulatedRow < 0 ? portBox->count() : simulatedRow, asNamed);
         portBox->setEditText(typed);
     }
 
-    portBox->hide();
-    btnRefresh->hide();
-    btnInit->hide();
+    for (QWidget *w : setupControls())
+        w->hide();
     m_setupOptions->hide();
     place(pnlTxtBox);
     setCaption(label1, tr("HandPad Screen"));
@@ -459,7 +484,7 @@ void MyForm::setAbout(bool on)
 
 void MyForm::onReconnected(const QString &name)
 {
-    btnInit->setText(tr("Close"));
+    setInitCaption(tr("Close"));
     // Told without another box: the view caption says so for a few seconds.
     if (!m_returnNote.isActive())
         m_captionBeforeNote = label1->text();
@@ -472,7 +497,7 @@ void MyForm::onReconnected(const QString &name)
 void MyForm::button5_Click()
 {
     setAbout(false);
-    for (QWidget *w : aboutTexts() + QList<QWidget *>{portBox, btnRefresh, btnInit, m_setupOptions})
+    for (QWidget *w : aboutTexts() + setupControls() + QList<QWidget *>{m_setupOptions})
         w->hide();
     place(pnlTxtBox);
     setCaption(label1, tr("HandPad Screen"));
@@ -491,14 +516,14 @@ void MyForm::button4_Click()
     removeEntryPanels();
     setKeysVisible(false);
     buildSetupRows();
+    buildSetupControls();
     if (!m_portsListed) {
         const QString typed = portBox->currentText();
         fillPortBox();
         portBox->setEditText(typed);
     }
-    portBox->show();
-    btnRefresh->show();
-    btnInit->show();
+    for (QWidget *w : setupControls())
+        w->show();
     m_setupOptions->show();
     m_setupOptions->raise();
     for (QWidget *w : aboutTexts())
@@ -509,9 +534,8 @@ void MyForm::button3_Click()
 {
     setAbout(true);
     removePanel(pnlTxtBox);
-    portBox->hide();
-    btnRefresh->hide();
-    btnInit->hide();
+    for (QWidget *w : setupControls())
+        w->hide();
     m_setupOptions->hide();
     setKeysVisible(false);
     label14->hide();
@@ -599,7 +623,7 @@ void MyForm::applyScreen(const ScreenUpdate &u)
     }
     if (u.panel != EntryPanel::None && !m_about) {
         label14->show();
-        label14->setText(u.entryTitle);
+        label14->setText(QCoreApplication::translate("hp::EntryTitle", u.entryTitle.toUtf8().constData()));
         label14->adjustSize();
         placeEntryPanel(u.panel);
         if (u.panel == EntryPanel::Coordinates)

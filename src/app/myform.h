@@ -128,6 +128,9 @@ private:
     void buildTopStrip();
     void buildHandpadView();
     void buildSetup();
+    void buildSetupControls();
+    QList<QWidget *> setupControls() const;
+    void setInitCaption(const QString &text);
     void buildAbout();
     QList<QWidget *> aboutTexts() const;
     void buildLook();
@@ -169,6 +172,8 @@ private:
     QTimer m_returnNote;
     QString m_captionBeforeNote;
     QString m_initCaption; // btnInit's caption before "Connecting..."
+    QString m_initText;    // btnInit's caption now, also before the setup view builds it
+    QString m_portText;    // the port box's text until the setup view builds it
 
     // Controls, by their names.
     QFrame *panel1 = nullptr;

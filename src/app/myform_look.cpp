@@ -4,6 +4,7 @@
 
 #include "options/commandline.h"
 #include "app/lookoptions.h"
+#include "options/language.h"
 #include "options/settings.h"
 #include "look/theme.h"
 
@@ -42,6 +43,11 @@ void MyForm::buildLookOptions()
     connect(m_look, &LookOptions::nightToggled, this, &MyForm::setNight);
     connect(m_look, &LookOptions::brightnessChanged, this, &MyForm::setBrightness);
     connect(m_look, &LookOptions::scaleChosen, this, &MyForm::chooseScale);
+    connect(m_look, &LookOptions::languageChosen, this, [this](const QString &code) {
+        if (m_settings)
+            m_settings->setLanguage(code);
+    });
+    m_look->showLanguage(Language::choose(QString(), m_settings ? m_settings->language() : QString()));
     m_look->showBrightness(m_theme->brightness());
     m_look->showNight(m_theme->night());
     if (m_scaled)

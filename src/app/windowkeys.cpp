@@ -13,8 +13,8 @@
 
 namespace hp {
 
-WindowKeys::WindowKeys(QWidget *window, Handpad *core, EntryPanels *entry, QComboBox *portBox,
-                       QWidget *setupOptions)
+WindowKeys::WindowKeys(QWidget *window, Handpad *core, EntryPanels *entry,
+                       QComboBox *const &portBox, QWidget *setupOptions)
     : m_window(window), m_core(core), m_entry(entry), m_portBox(portBox),
       m_setupOptions(setupOptions)
 {
@@ -40,7 +40,7 @@ bool WindowKeys::key(QObject *watched, QKeyEvent *event)
         return false;
     // The location name and a typed port name take every letter.
     const bool typingText = focus && (focus == m_entry->field(Field::LocationName)
-                                      || focus == m_portBox || focus == m_portBox->lineEdit());
+                                      || (m_portBox && (focus == m_portBox || focus == m_portBox->lineEdit())));
     const Shortcut s = shortcutFor(event->key(), event->modifiers(), typingText);
     switch (s.kind) {
     case Shortcut::Press:

@@ -17,7 +17,8 @@ class Handpad;
 class WindowKeys
 {
 public:
-    WindowKeys(QWidget *window, Handpad *core, EntryPanels *entry, QComboBox *portBox,
+    // The port box is the window's own pointer to it: null until the setup view builds it.
+    WindowKeys(QWidget *window, Handpad *core, EntryPanels *entry, QComboBox *const &portBox,
                QWidget *setupOptions);
 
     // True when the event was the handpad's and must go no further.
@@ -32,7 +33,7 @@ private:
     QWidget *m_window;
     Handpad *m_core;
     EntryPanels *m_entry;
-    QComboBox *m_portBox;
+    QComboBox *const &m_portBox;
     QWidget *m_setupOptions;
 };
 

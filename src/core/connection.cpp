@@ -55,7 +55,8 @@ Connection::~Connection()
 
 QString Connection::simulatedPortName()
 {
-    return tr("Simulated mount");
+    // A port's name, typed on the command line and remembered: the same in every language.
+    return QStringLiteral("Simulated mount");
 }
 
 QString Connection::defaultTraceFile()

@@ -9,10 +9,11 @@ namespace hp {
 
 namespace {
 
-QString tr(const char *text)
+// This file's texts, under one name for the translations.
+struct Words
 {
-    return QCoreApplication::translate("TraceWriter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(hp::TraceWriter)
+};
 
 const char *screenName(char code)
 {
@@ -90,7 +91,7 @@ bool TraceWriter::openFile(QString *error)
         return true;
     }
     if (error)
-        *error = tr("The trace file %1 cannot be opened: %2\n\nHandpad runs on without a trace. "
+        *error = Words::tr("The trace file %1 cannot be opened: %2\n\nHandpad runs on without a trace. "
                     "Choose a file in a folder you can write to.")
                      .arg(path, m_file.errorString());
     return false;
@@ -176,7 +177,7 @@ void TraceWriter::startAfresh()
 QString TraceWriter::describeIn(const QByteArray &frame, const QString &displayText)
 {
     if (frame.size() < 4 || std::uint8_t(frame.at(1)) != TypeScreen)
-        return tr("frame not for the display");
+        return QStringLiteral("frame not for the display"); // the trace is English throughout
     const char code = frame.at(2);
     QString what = QStringLiteral("screen %1 %2").arg(QChar(code), QLatin1String(screenName(code)));
     const qsizetype eol = displayText.indexOf(QLatin1Char('\r'));
@@ -189,7 +190,7 @@ QString TraceWriter::describeIn(const QByteArray &frame, const QString &displayT
 QString TraceWriter::describeOut(const QByteArray &frame)
 {
     if (frame.size() < 4)
-        return tr("short frame");
+        return QStringLiteral("short frame");
     const auto type = std::uint8_t(frame.at(1));
     const auto code = std::uint8_t(frame.at(2));
     if (type == TypeKey) {

@@ -18,10 +18,11 @@ namespace hp::openfailure {
 
 namespace {
 
-QString tr(const char *text)
+// This file's texts, under one name for the translations.
+struct Words
 {
-    return QCoreApplication::translate("OpenFailure", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(hp::OpenFailure)
+};
 
 #ifdef Q_OS_LINUX
 // Processes with the device open, as far as this user may look.
@@ -100,27 +101,27 @@ QString explain(const DeviceFacts &f)
 {
     switch (f.trouble) {
     case DeviceFacts::Missing:
-        return tr("There is no device %1.\n\nCheck that the adapter is plugged in, press "
+        return Words::tr("There is no device %1.\n\nCheck that the adapter is plugged in, press "
                   "\"Refresh\" and choose it from the list.")
             .arg(f.path);
     case DeviceFacts::NotSerial:
-        return tr("%1 is not a serial device.\n\nChoose the adapter's port from the list "
+        return Words::tr("%1 is not a serial device.\n\nChoose the adapter's port from the list "
                   "(press \"Refresh\" to list the ports again).")
             .arg(f.path);
     case DeviceFacts::NoPermission:
         if (f.group.isEmpty())
-            return tr("You have no permission to open %1.\n\nAsk the administrator for access "
+            return Words::tr("You have no permission to open %1.\n\nAsk the administrator for access "
                       "to the device, then try again.")
                 .arg(f.path);
-        return tr("You have no permission to open %1: it belongs to the group \"%2\".\n\n"
+        return Words::tr("You have no permission to open %1: it belongs to the group \"%2\".\n\n"
                   "Join the group (sudo usermod -aG %2 $USER), log out and in again, then "
                   "press \"Initialize\".")
             .arg(f.path, f.group);
     case DeviceFacts::Busy: {
-        QString text = tr("%1 is in use by another program").arg(f.path);
+        QString text = Words::tr("%1 is in use by another program").arg(f.path);
         if (!f.holders.isEmpty())
             text += QStringLiteral(": ") + f.holders.join(QStringLiteral(", "));
-        text += tr(".\n\nClose the other program and press \"Initialize\" again. On Linux "
+        text += Words::tr(".\n\nClose the other program and press \"Initialize\" again. On Linux "
                    "this is often another mount program, or a service that claims serial "
                    "adapters: ModemManager, brltty or gpsd (stop it, for instance "
                    "sudo systemctl stop ModemManager, or uninstall it).");
@@ -129,7 +130,7 @@ QString explain(const DeviceFacts &f)
     case DeviceFacts::Other:
         break;
     }
-    return tr("%1 could not be opened: %2\n\nCheck the cable and the adapter, then press "
+    return Words::tr("%1 could not be opened: %2\n\nCheck the cable and the adapter, then press "
               "\"Initialize\" again.")
         .arg(f.path, f.systemText);
 }

@@ -11,14 +11,15 @@ namespace {
 
 const QLatin1String Scheme("tcp://");
 
-QString tr(const char *text)
+// This file's texts, under one name for the translations.
+struct Words
 {
-    return QCoreApplication::translate("hp::TcpAddress", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(hp::TcpAddress)
+};
 
 QString usage()
 {
-    return tr("Write a network bridge as tcp://HOST:PORT, for example tcp://192.168.1.20:4001, "
+    return Words::tr("Write a network bridge as tcp://HOST:PORT, for example tcp://192.168.1.20:4001, "
               "tcp://observatory-pi.local:4001 or tcp://[fe80::1]:4001.");
 }
 
@@ -56,37 +57,37 @@ std::optional<TcpAddress> parseHostPort(const QString &text, bool hostOptional, 
     } else if (text.startsWith(QLatin1Char('['))) {
         const qsizetype close = text.indexOf(QLatin1Char(']'));
         if (close < 0) {
-            fail(error, tr("The IPv6 address has no closing bracket."));
+            fail(error, Words::tr("The IPv6 address has no closing bracket."));
             return std::nullopt;
         }
         address.host = text.mid(1, close - 1);
         if (QHostAddress(address.host).protocol() != QAbstractSocket::IPv6Protocol) {
-            fail(error, tr("\"%1\" is not an IPv6 address.").arg(address.host));
+            fail(error, Words::tr("\"%1\" is not an IPv6 address.").arg(address.host));
             return std::nullopt;
         }
         if (text.mid(close + 1, 1) != QLatin1String(":")) {
-            fail(error, tr("The port is missing after the address."));
+            fail(error, Words::tr("The port is missing after the address."));
             return std::nullopt;
         }
         portText = text.mid(close + 2);
     } else {
         const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
         if (colon < 0) {
-            fail(error, tr("The port is missing after the host."));
+            fail(error, Words::tr("The port is missing after the host."));
             return std::nullopt;
         }
         address.host = text.left(colon);
         portText = text.mid(colon + 1);
         if (address.host.contains(QLatin1Char(':'))) {
-            fail(error, tr("An IPv6 address goes in brackets: [%1]:PORT.").arg(address.host));
+            fail(error, Words::tr("An IPv6 address goes in brackets: [%1]:PORT.").arg(address.host));
             return std::nullopt;
         }
         if (address.host.isEmpty()) {
-            fail(error, tr("The host is missing before the port."));
+            fail(error, Words::tr("The host is missing before the port."));
             return std::nullopt;
         }
         if (!plausibleHostName(address.host)) {
-            fail(error, tr("\"%1\" is not a host name or address.").arg(address.host));
+            fail(error, Words::tr("\"%1\" is not a host name or address.").arg(address.host));
             return std::nullopt;
         }
     }
@@ -95,7 +96,7 @@ std::optional<TcpAddress> parseHostPort(const QString &text, bool hostOptional, 
     const uint port = number ? portText.toUInt(&number) : 0;
     const uint lowest = hostOptional ? 0 : 1;
     if (!number || port < lowest || port > 65535) {
-        fail(error, tr("\"%1\" is not a port number (%2 to 65535).")
+        fail(error, Words::tr("\"%1\" is not a port number (%2 to 65535).")
                         .arg(portText, QString::number(lowest)));
         return std::nullopt;
     }

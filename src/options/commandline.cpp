@@ -1,5 +1,6 @@
 #include "options/commandline.h"
 
+#include "options/language.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/accesscodefile.h"
@@ -101,6 +102,11 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                    QStringLiteral("Scale the whole window by FACTOR, from 0.75 "
                                                   "to 2 (or 75% to 200%)."),
                                    QStringLiteral("FACTOR"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Speak LANGUAGE for this run: %1 (the setup view's choice otherwise).")
+            .arg(Language::available().join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE"));
     const QCommandLineOption serve(QStringLiteral("serve"),
                                    QStringLiteral("Serve the web handpad on [HOST:]PORT "
                                                   "(loopback unless HOST is given)."),
@@ -136,7 +142,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     if (headless)
         parser.addOptions({showCode, newCode});
     else
-        parser.addOptions({night, scale});
+        parser.addOptions({night, scale, language});
 
     // The parser names the program from the application object, which may not exist yet (or
     // may be another program's, as in a test): the usage always names the program.
@@ -183,6 +189,13 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
             return usage(QStringLiteral("--scale \"%1\" is not a factor from 0.75 to 2 "
                                         "(or 75% to 200%)")
                              .arg(parser.value(scale)));
+    }
+    if (!headless && parser.isSet(language)) {
+        o.language = Language::fromName(parser.value(language));
+        if (o.language.isEmpty())
+            return usage(QStringLiteral("--language \"%1\" is not one Handpad speaks: %2")
+                             .arg(parser.value(language),
+                                  Language::available().join(QStringLiteral(", "))));
     }
 #ifdef HANDPAD_WEB_FACE
     if (headless && parser.isSet(newCode)) {

@@ -14,6 +14,7 @@ struct Options
     QString trace;               // append a trace of the line to this file
     bool night = false;          // start in night vision
     std::optional<double> scale; // whole-window scale factor
+    QString language;            // the window's language ("de"), instead of the one chosen
     QString serve;               // [HOST:]PORT of the web handpad
     QString serveCode;           // its access code instead of a new one (given or from a file)
     bool showCode = false;       // the service prints its code and a QR code of the page

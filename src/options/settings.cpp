@@ -21,6 +21,7 @@ const QString TraceFile = QStringLiteral("trace/file");
 const QString Night = QStringLiteral("look/night");
 const QString Brightness = QStringLiteral("look/brightness");
 const QString Scale = QStringLiteral("look/scale");
+const QString Language = QStringLiteral("look/language");
 const QString Serve = QStringLiteral("web/serve");
 const QString ServeAddress = QStringLiteral("web/address");
 const QString WebCode = QStringLiteral("web/code");
@@ -168,6 +169,8 @@ std::optional<double> Settings::scale() const
 }
 
 void Settings::setScale(double factor) { write(Scale, factor); }
+QString Settings::language() const { return read(Language).toString(); }
+void Settings::setLanguage(const QString &code) { write(Language, code); }
 bool Settings::serve() const { return boolOr(read(Serve), false); }
 void Settings::setServe(bool on) { write(Serve, on); }
 QString Settings::serveAddress() const { return read(ServeAddress).toString(); }

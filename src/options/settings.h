@@ -58,6 +58,9 @@ public:
     // Nothing until a scale was chosen: the first start picks one that fits the screen.
     std::optional<double> scale() const;
     void setScale(double factor);
+    // The language chosen in the setup view ("de"); empty: none chosen.
+    QString language() const;
+    void setLanguage(const QString &code);
 
     bool serve() const;
     void setServe(bool on);

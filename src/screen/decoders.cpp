@@ -134,27 +134,27 @@ void decodeEntry(const ReceivedFrame &frame, ScreenUpdate &u)
     case ScreenCode::Coordinates:
         lines = readLines(frame, {{10, 16}, {30, 20}, {50, 27}});
         u.panel = EntryPanel::Coordinates;
-        u.entryTitle = QStringLiteral("Enter Coordinates");
+        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Coordinates"));
         break;
     case ScreenCode::Catalogue4:
         lines = readLines(frame, {{3, 20}, {23, 10}});
         u.panel = EntryPanel::Catalogue4;
-        u.entryTitle = QStringLiteral("Enter Catalogue Number");
+        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Catalogue Number"));
         break;
     case ScreenCode::Catalogue3:
         lines = readLines(frame, {{3, 20}, {23, 10}});
         u.panel = EntryPanel::Catalogue3;
-        u.entryTitle = QStringLiteral("Enter Catalogue Number");
+        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Catalogue Number"));
         break;
     case ScreenCode::Location:
         lines = readLines(frame, {{3, 20}, {23, 19}, {43, 20}, {63, 19}, {83, 11}});
         u.panel = EntryPanel::Location;
-        u.entryTitle = QStringLiteral("Enter Location");
+        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Location"));
         break;
     case ScreenCode::DateTime:
         lines = readLines(frame, {{3, 20}, {23, 38}});
         u.panel = EntryPanel::DateTime;
-        u.entryTitle = QStringLiteral("Enter Date & Time");
+        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Date & Time"));
         break;
     default:
         return;

@@ -57,7 +57,8 @@ struct ScreenUpdate {
     EntryPanel panel = EntryPanel::None; // entry screens, unless about: show label14 with
                                          // entryTitle, remove all panels, place this one,
                                          // focus its first field
-    QString entryTitle;                  // label14's text for the entry panel
+    QString entryTitle;                  // label14's text for the entry panel, in English: a
+                                         // face says it in its language ("hp::EntryTitle")
     bool clearsPanels = false;           // label14 emptied and all entry panels removed, always
 
     // Status screen: each indicator only when its byte held a listed value.

@@ -126,6 +126,35 @@ private slots:
             QVERIFY(c.errorOutput.contains(QStringLiteral("Usage: handpad")));
     }
 
+    void languageOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("none") << QStringList{} << 0 << "" << "";
+        QTest::newRow("a locale's name") << QStringList{"--language", "de_DE"} << 0 << "de" << "";
+        QTest::newRow("=") << QStringList{"--language=fr"} << 0 << "fr" << "";
+        QTest::newRow("English") << QStringList{"--language", "en"} << 0 << "en" << "";
+        QTest::newRow("not spoken") << QStringList{"--language", "pt"} << 2 << ""
+                                    << "--language \"pt\" is not one Handpad speaks: en, de, fr, es, it";
+        QTest::newRow("in the help") << QStringList{"--help"} << 0 << "" << "--language <LANGUAGE>";
+    }
+    void languageOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, language);
+        QFETCH(QString, says);
+        const CommandLine c = parseCommandLine(QStringList{"handpad"} + arguments);
+        QCOMPARE(c.exitCode, exitCode);
+        QCOMPARE(c.options.language, language);
+        QVERIFY2((c.output + c.errorOutput).contains(says), qPrintable(c.output + c.errorOutput));
+        // The service has no window to speak in.
+        QVERIFY(!parseCommandLine({"handpad-headless", "--help"}, Program::Headless)
+                     .output.contains(QLatin1String("--language")));
+    }
+
     // The access code given or read from a file; a short one is run with, and what it costs
     // said; a file others may read is refused before anything starts.
     void serveCode_data()

@@ -170,6 +170,7 @@ private slots:
         Settings settings(ini);
         QCOMPARE(settings.lastPort(), pty.slavePath());
         MyForm form(&settings);
+        form.button4_Click(); // where the box shows
         QCOMPARE(form.findChild<QComboBox *>(QStringLiteral("portBox"))->currentText(),
                  pty.slavePath());
         QVERIFY(!form.connection().link().isOpen());

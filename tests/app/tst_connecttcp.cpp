@@ -216,9 +216,9 @@ private slots:
             Settings settings(ini);
             MyForm form(&settings);
             form.showMessage = [](const QString &m) { QFAIL(qPrintable(m)); };
+            form.button4_Click();
             auto *box = form.findChild<QComboBox *>(QStringLiteral("portBox"));
             QCOMPARE(box->findText(name), -1);
-            form.button4_Click();
             box->setEditText(name);
             form.btnInit_Click();
             QVERIFY(waitUntil([&] { return form.connection().link().isOpen(); }, 3000));
@@ -232,6 +232,7 @@ private slots:
         MyForm form(&settings);
         QStringList messages;
         form.showMessage = [&](const QString &m) { messages << m; };
+        form.button4_Click(); // where the box shows
         auto *box = form.findChild<QComboBox *>(QStringLiteral("portBox"));
         QVERIFY(box->findText(name) >= 0);
         QCOMPARE(box->currentText(), name);

@@ -77,13 +77,11 @@ private slots:
         };
         for (const char *name : {"pnlR3", "panel23", "panel24", "panel44", "panel45",
                                  "reconnectBox", "nightVision", "chkServe", "lblAbout1",
-                                 "linkLabel1", "lblAbout2"})
+                                 "linkLabel1", "lblAbout2", "portBox", "btnInit", "btnRefresh"})
             QVERIFY2(!form.findChild<QWidget *>(QLatin1String(name)), name);
-        auto *box = form.findChild<QComboBox *>(QStringLiteral("portBox"));
-        QCOMPARE(box->count(), 1); // the simulated mount, always there
-        QCOMPARE(box->currentText(), QStringLiteral("/dev/ttyUSB7"));
 
         form.button4_Click();
+        auto *box = form.findChild<QComboBox *>(QStringLiteral("portBox"));
         QCOMPARE(lookups, 1);
         QCOMPARE(box->itemText(0), QStringLiteral("ttyUSB0"));
         QCOMPARE(box->count(), 2);
@@ -142,7 +140,7 @@ private slots:
     }
 
     // The About texts, first built when the view opens, as if built at the start and scaled
-    // since; built once, under the setup view's controls.
+    // since; built once.
     void aboutBuiltLateLooksTheSame()
     {
         const auto texts = [](MyForm &form) {
@@ -152,8 +150,7 @@ private slots:
                 if (found.size() != 1)
                     return QStringList{QStringLiteral("%1 built %2 times").arg(name).arg(found.size())};
                 const QLabel *l = found.first();
-                const QObjectList &order = form.children();
-                out << QStringLiteral("%1 %2,%3 %4x%5 %6pt %7 %8 under the port box: %9")
+                out << QStringLiteral("%1 %2,%3 %4x%5 %6pt %7 %8")
                            .arg(l->objectName())
                            .arg(l->x())
                            .arg(l->y())
@@ -161,9 +158,7 @@ private slots:
                            .arg(l->height())
                            .arg(l->font().pointSizeF())
                            .arg(l->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
-                                l->text())
-                           .arg(order.indexOf(l) < order.indexOf(form.findChild<QComboBox *>(
-                                                       QStringLiteral("portBox"))));
+                                l->text());
             }
             return out;
         };
@@ -180,6 +175,50 @@ private slots:
         QCOMPARE(texts(late), texts(early));
         QVERIFY2(texts(late).first().contains(QLatin1String(" shown ")), qPrintable(texts(late).first()));
         QVERIFY2(texts(late).first().contains(QLatin1String(" 6.1875pt ")), qPrintable(texts(late).first()));
+    }
+
+    // The port box and its buttons, first built when the setup view opens, show the port and
+    // the caption of a connection made before, scaled as the window.
+    void setupControlsBuiltLateShowTheirState()
+    {
+        const auto controls = [](MyForm &form) {
+            QStringList out;
+            for (const char *name : {"portBox", "btnInit", "btnRefresh"}) {
+                const QWidget *w = form.findChild<QWidget *>(QLatin1String(name));
+                if (!w)
+                    return QStringList{QStringLiteral("%1 not built").arg(name)};
+                out << QStringLiteral("%1 %2,%3 %4x%5 %6pt %7")
+                           .arg(w->objectName())
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(w->font().pointSizeF())
+                           .arg(w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+            }
+            out << form.findChild<QComboBox *>(QStringLiteral("portBox"))->currentText()
+                << form.findChild<QPushButton *>(QStringLiteral("btnInit"))->text();
+            return out;
+        };
+        const QString simulated = Connection::simulatedPortName();
+        MyForm early;
+        early.listPorts = [] { return QList<PortEntry>(); };
+        early.button4_Click();
+        early.applyScale(0.75);
+        early.openAtStart(simulated);
+        QTRY_VERIFY(early.connection().isOpen()); // over TCP where there are no pseudo-terminals
+        early.button4_Click();
+
+        MyForm late;
+        late.listPorts = [] { return QList<PortEntry>(); };
+        late.applyScale(0.75);
+        late.openAtStart(simulated); // "Initialize" with the setup view never opened
+        QTRY_VERIFY(late.connection().isOpen());
+        QVERIFY(!late.findChild<QWidget *>(QStringLiteral("btnInit")));
+        late.button4_Click();
+        QCOMPARE(controls(late), controls(early));
+        QCOMPARE(controls(late).last(), QStringLiteral("Close"));
+        QCOMPARE(controls(late).at(3), simulated);
     }
 
     // The setup view's rows, first built when it opens, show what was switched before.

@@ -131,6 +131,8 @@ private slots:
         FormFixture fx;
         QVERIFY(fx.start(false));
         MyForm *f = fx.form.get();
+        fx.click("button4"); // the setup view's controls are built when it first opens
+        fx.click("button5");
         f->connection().receiveBytes(entry('8')); // the date panel, with fields and spinners nested deep
         QMap<QString, QRect> base;
         for (const char *name : Placed)

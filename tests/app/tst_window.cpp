@@ -56,15 +56,17 @@ private slots:
         QCOMPARE(fx.child<QPushButton>("btnSelect1")->text(), QString("Execute"));
         QCOMPARE(fx.child<QPushButton>("btnSelect2")->text(), QString("Cancel"));
         QCOMPARE(fx.child<QPushButton>("btnSelect3")->text(), QString("Top"));
-        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initialize"));
         QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
         QVERIFY(fx.visiblePanels().isEmpty());
         for (const char *n : Setup)
-            QVERIFY2(!fx.child<QWidget>(n)->isVisible(), n);
+            QVERIFY2(!shown(fx, n), n);
         for (const char *n : AboutTexts)
             QVERIFY2(!shown(fx, n), n);
         for (int slot : f.num())
             QCOMPARE(slot, 0);
+        // The setup view, first opened, offers to initialize the port.
+        fx.click("button4");
+        QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initialize"));
     }
 
     void views_data()

@@ -547,12 +547,12 @@ void TestE2e::simulatedPortEntry()
     FormFixture fx;
     QVERIFY(fx.start(false));
     MyForm &form = *fx.form;
-    auto *box = fx.child<QComboBox>("portBox");
     const int masters = descriptorsOn(QStringLiteral("ptmx"));
     auto display = [&] { return fx.child<QTextEdit>("richTxtRx")->toPlainText(); };
 
     for (int round = 0; round < 2; ++round) {
         fx.click("button4");
+        auto *box = fx.child<QComboBox>("portBox");
         QVERIFY(box->count() > 0);
         QCOMPARE(box->itemText(box->count() - 1), Connection::simulatedPortName());
         box->setCurrentIndex(box->count() - 1);

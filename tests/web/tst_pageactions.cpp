@@ -336,6 +336,7 @@ private slots:
                  QString("Please Select the port first."));
         fx.form->handpad().acknowledgeReport();
 
+        fx.form->button4_Click(); // the window's setup view, where its caption shows
         fx.a.sendJson({{"type", "refresh"}});
         QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "ports", QJsonArray{offered}); }, 3000));
         fx.a.sendJson({{"type", "init"}, {"port", offered}});

@@ -1,0 +1,193 @@
+// Handpad in each language it speaks: the one a run speaks, the translations it installs (its
+// own and Qt's), the window's captions in each, whole where they stand, and the mount's screens
+// shown as sent.
+#include "look/scaler.h"
+#include "options/language.h"
+#include "options/settings.h"
+#include "support/captionfaults.h"
+#include "support/formfixture.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+const char *const Translated[] = {"de", "fr", "es", "it"};
+
+// The language installed for the length of a test, English again after it.
+struct Speaking
+{
+    Language language;
+    explicit Speaking(const QString &code) { QVERIFY(language.install(code)); }
+    ~Speaking() { language.install(QString::fromLatin1(Language::English)); }
+};
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("code") << "de" << "de";
+        QTest::newRow("locale") << "de_DE" << "de";
+        QTest::newRow("tag and codeset") << "fr-CA.UTF-8" << "fr";
+        QTest::newRow("capitals") << "IT" << "it";
+        QTest::newRow("English of a country") << "en_GB" << "en";
+        QTest::newRow("not spoken") << "pt_BR" << "";
+        QTest::newRow("C locale") << "C" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QCOMPARE(Language::fromName(name), code);
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("nothing asked") << "" << "" << "en";
+        QTest::newRow("the command line first") << "fr" << "de" << "fr";
+        QTest::newRow("the one remembered") << "" << "it" << "it";
+        QTest::newRow("an unknown remembered one") << "" << "xx" << "en";
+    }
+    void choice()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, remembered);
+        QFETCH(QString, spoken);
+        QCOMPARE(Language::choose(option, remembered), spoken);
+    }
+
+    // Each language's own words and Qt's, and English again after it.
+    void installsEachLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : Translated)
+            QTest::newRow(code) << code;
+    }
+    void installsEachLanguage()
+    {
+        QFETCH(QString, code);
+        const char *const caption = "Setup COM Port";
+        {
+            Speaking speaking(code);
+            QCOMPARE(speaking.language.current(), code);
+            const QString own = QCoreApplication::translate("hp::MyForm", caption);
+            QVERIFY2(!own.isEmpty() && own != QLatin1String(caption), qPrintable(own));
+            // Qt's own dialogs: the system's translations of Qt (qt6-translations-l10n).
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+        }
+        QCOMPARE(QCoreApplication::translate("hp::MyForm", caption), QLatin1String(caption));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QLatin1String("Cancel"));
+    }
+
+    void refusesALanguageItLacks()
+    {
+        Language language;
+        QString why;
+        QVERIFY(!language.install(QStringLiteral("pt"), &why));
+        QVERIFY2(why.contains(QLatin1String("\"pt\"")) && why.contains(QLatin1String("de, fr")), qPrintable(why));
+        QCOMPARE(language.current(), QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("hp::MyForm", "Refresh"), QStringLiteral("Refresh"));
+    }
+
+    // The setup view's choice is kept for the next start, shown by its own name.
+    void setupViewKeepsTheChoice()
+    {
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(QStringLiteral("handpad.ini")));
+        {
+            MyForm form(&settings);
+            form.button4_Click();
+            auto *box = form.findChild<QComboBox *>(QStringLiteral("language"));
+            QVERIFY(box);
+            QStringList names;
+            for (int i = 0; i < box->count(); ++i)
+                names << box->itemText(i);
+            QCOMPARE(names, QStringList({"English", "Deutsch", "Français", "Español", "Italiano"}));
+            QCOMPARE(box->currentText(), QStringLiteral("English"));
+            box->activated(box->findData(QStringLiteral("fr")));
+            // This run goes on in its language.
+            QCOMPARE(form.findChild<QPushButton *>(QStringLiteral("button4"))->text(),
+                     QStringLiteral("Setup COM Port"));
+        }
+        QCOMPARE(Language::choose(QString(), settings.language()), QStringLiteral("fr"));
+        MyForm next(&settings);
+        next.button4_Click();
+        QCOMPARE(next.findChild<QComboBox *>(QStringLiteral("language"))->currentText(),
+                 QStringLiteral("Français"));
+    }
+
+    // In every language, every caption of every view and entry panel shows whole, on an 800 x 480
+    // panel, at the smallest size one can choose, the usual and a large one.
+    void captionsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QByteArray>("screen");
+        const std::pair<const char *, QByteArray> views[] = {
+            {"button5", QByteArray()},
+            {"button4", QByteArray()},
+            {"button3", QByteArray()},
+            {"button5", entry('3')},
+            {"button5", entry('4')},
+            {"button5", entry('9')},
+            {"button5", entry('7')},
+            {"button5", entry('8')},
+        };
+        // The smallest: the size a first start picks on an 800 x 480 panel with a task bar.
+        const double panel = Scaler::fitFactor(QSize(MyForm::Width, MyForm::Height), QSize(800, 440));
+        for (const QString &code : Language::available())
+            for (double scale : {panel, 0.75, 1.0, 1.5})
+                for (const auto &[view, screen] : views)
+                    QTest::addRow("%s %d %% %s %s", qPrintable(code), int(scale * 100), view,
+                                  screen.isEmpty() ? "" : screen.mid(2, 1).constData())
+                        << code << scale << QString::fromLatin1(view) << screen;
+    }
+    void captionsFitInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, scale);
+        QFETCH(QString, view);
+        QFETCH(QByteArray, screen);
+        Speaking speaking(code);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        fx.form->applyScale(scale);
+        if (!screen.isEmpty())
+            QVERIFY(fx.screen(screen));
+        fx.click(view.toLatin1().constData());
+        const QStringList faults = captions::captionFaults(fx.form.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The window speaks German; the mount's screen is shown as the mount sent it.
+    void mountScreensAsSent()
+    {
+        Speaking speaking(QStringLiteral("de"));
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(menu({"Select Item", "Telescope Align", "Setup Mode", "Utilities"}, 1)));
+        QVERIFY(fx.child<QTextEdit>("richTxtRx")->toPlainText().contains(QLatin1String("Telescope Align")));
+        QCOMPARE(fx.child<QPushButton>("button4")->text(),
+                 QCoreApplication::translate("hp::MyForm", "Setup COM Port"));
+        QVERIFY(fx.child<QPushButton>("button4")->text() != QLatin1String("Setup COM Port"));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,672 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RA</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>Catalogue Number (1-9999)</source>
+        <translation>Katalognummer (1-9999)</translation>
+    </message>
+    <message>
+        <source>Catalogue Number (1-110)</source>
+        <translation>Katalognummer (1-110)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Location Name</source>
+        <translation>Standortname</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Local Horizon</source>
+        <translation>Lok. Horizont</translation>
+    </message>
+    <message>
+        <source>User Object</source>
+        <translation>Benutzerobj.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Status Indicators</source>
+        <translation>Statusanzeigen</translation>
+    </message>
+    <message>
+        <source>Tracking Status </source>
+        <translation>Nachführung </translation>
+    </message>
+    <message>
+        <source>Slew Mode</source>
+        <translation>Schwenkmodus</translation>
+    </message>
+    <message>
+        <source>Tracking Speed</source>
+        <translation>Nachführgeschw.</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Manual Slew Indicators</source>
+        <translation>Manuelles Schwenken</translation>
+    </message>
+</context>
+<context>
+    <name>hp::AnyLink</name>
+    <message>
+        <source>The port is already open.</source>
+        <translation>Die Schnittstelle ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Die Schnittstelle ist geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Connection</name>
+    <message>
+        <source>The connection to the mount was lost: %1
+The connection has been closed.</source>
+        <translation>Die Verbindung zur Montierung ist abgebrochen: %1
+Die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>
+
+Handpad tries to connect again every few seconds.</source>
+        <translation>
+
+Handpad versucht alle paar Sekunden, die Verbindung wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>
+
+Check the bridge and the network, then press &quot;Initialize&quot; in the setup view.</source>
+        <translation>
+
+Prüfen Sie die Netzwerkbrücke und das Netzwerk und drücken Sie dann in der Ansicht „COM-Port-Setup“ auf „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: the cable was pulled or the adapter reset (%1).
+The port has been closed.</source>
+        <translation>Die Verbindung zur Montierung ist abgebrochen: Das Kabel wurde gezogen oder der Adapter zurückgesetzt (%1).
+Die Schnittstelle wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>
+
+Handpad reconnects by itself when the device comes back.</source>
+        <translation>
+
+Handpad verbindet sich von selbst neu, sobald das Gerät wieder da ist.</translation>
+    </message>
+    <message>
+        <source>
+
+Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
+        <translation>
+
+Prüfen Sie das Kabel und drücken Sie dann in der Ansicht „COM-Port-Setup“ auf „Verbinden“.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryTitle</name>
+    <message>
+        <source>Enter Coordinates</source>
+        <translation>Koordinaten eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Catalogue Number</source>
+        <translation>Katalognummer eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Location</source>
+        <translation>Standort eingeben</translation>
+    </message>
+    <message>
+        <source>Enter Date &amp; Time</source>
+        <translation>Datum/Zeit eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Handpad</name>
+    <message>
+        <source>Please Select the port first.</source>
+        <translation>Bitte wählen Sie zuerst die Schnittstelle aus.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::HeadlessHandpad</name>
+    <message>
+        <source>it is printed by handpad-headless --show-code on the computer at the mount</source>
+        <translation>er wird auf dem Computer an der Montierung mit handpad-headless --show-code ausgegeben</translation>
+    </message>
+    <message>
+        <source>on the computer at the mount: sudo cat %1</source>
+        <translation>auf dem Computer an der Montierung: sudo cat %1</translation>
+    </message>
+    <message>
+        <source>Handpad is stopping: the page will connect again when it is back.</source>
+        <translation>Handpad wird beendet: Die Seite verbindet sich wieder, sobald Handpad wieder läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::LinkOptionsRow</name>
+    <message>
+        <source>Reconnect by itself when the device comes back</source>
+        <translation>Automatisch neu verbinden, wenn das Gerät zurück ist</translation>
+    </message>
+    <message>
+        <source>Trace every frame to</source>
+        <translation>Frames mitschneiden in</translation>
+    </message>
+</context>
+<context>
+    <name>hp::LookOptions</name>
+    <message>
+        <source>Night vision: red on black (Ctrl+N)</source>
+        <translation>Nachtsicht: Rot auf Schwarz (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Every pixel red on black, to keep your eyes dark-adapted. Ctrl+N switches it anywhere in the window.</source>
+        <translation>Jedes Pixel rot auf Schwarz, damit Ihre Augen dunkeladaptiert bleiben. Ctrl+N schaltet die Nachtsicht überall im Fenster um.</translation>
+    </message>
+    <message>
+        <source>Night brightness</source>
+        <translation>Nachthelligkeit</translation>
+    </message>
+    <message>
+        <source>Dims night vision further for the darkest sites.</source>
+        <translation>Dunkelt die Nachtsicht für die dunkelsten Standorte weiter ab.</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>The whole window, from 75 % to 200 %.</source>
+        <translation>Das ganze Fenster, von 75 % bis 200 %.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s own words; the mount&apos;s screens stay as it sends them.</source>
+        <translation>Die Texte von Handpad selbst; die Anzeigen der Montierung bleiben so, wie sie sie sendet.</translation>
+    </message>
+    <message>
+        <source>from the next start</source>
+        <translation>ab dem nächsten Start</translation>
+    </message>
+</context>
+<context>
+    <name>hp::MyForm</name>
+    <message>
+        <source>Handpad</source>
+        <translation>Handpad</translation>
+    </message>
+    <message>
+        <source>Setup COM Port</source>
+        <translation>COM-Port-Setup</translation>
+    </message>
+    <message>
+        <source>Handpad Interface</source>
+        <translation>Handpad-Oberfläche</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Info </translation>
+    </message>
+    <message>
+        <source>HandPad Screen</source>
+        <translation>Handpad-Anzeige</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Import Coordinates</source>
+        <translation>Koordinaten-Import</translation>
+    </message>
+    <message>
+        <source>Enter Coordinates</source>
+        <translation>Koordinaten eingeben</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinde...</translation>
+    </message>
+    <message>
+        <source>Initalize</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>Neu verbunden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1</source>
+        <translation>Neu verbunden mit %1</translation>
+    </message>
+    <message>
+        <source>Serial Port Setup</source>
+        <translation>COM-Port-Setup</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>hp::OpenFailure</name>
+    <message>
+        <source>There is no device %1.
+
+Check that the adapter is plugged in, press &quot;Refresh&quot; and choose it from the list.</source>
+        <translation>Es gibt kein Gerät %1.
+
+Prüfen Sie, ob der Adapter eingesteckt ist, drücken Sie „Neu laden“ und wählen Sie ihn aus der Liste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.
+
+Choose the adapter&apos;s port from the list (press &quot;Refresh&quot; to list the ports again).</source>
+        <translation>%1 ist kein serielles Gerät.
+
+Wählen Sie die Schnittstelle des Adapters aus der Liste (drücken Sie „Neu laden“, um die Schnittstellen neu aufzulisten).</translation>
+    </message>
+    <message>
+        <source>You have no permission to open %1.
+
+Ask the administrator for access to the device, then try again.</source>
+        <translation>Sie haben keine Berechtigung, %1 zu öffnen.
+
+Bitten Sie den Administrator um Zugriff auf das Gerät und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>You have no permission to open %1: it belongs to the group &quot;%2&quot;.
+
+Join the group (sudo usermod -aG %2 $USER), log out and in again, then press &quot;Initialize&quot;.</source>
+        <translation>Sie haben keine Berechtigung, %1 zu öffnen: Es gehört der Gruppe „%2“.
+
+Treten Sie der Gruppe bei (sudo usermod -aG %2 $USER), melden Sie sich ab und wieder an und drücken Sie dann „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>.
+
+Close the other program and press &quot;Initialize&quot; again. On Linux this is often another mount program, or a service that claims serial adapters: ModemManager, brltty or gpsd (stop it, for instance sudo systemctl stop ModemManager, or uninstall it).</source>
+        <translation>.
+
+Beenden Sie das andere Programm und drücken Sie erneut „Verbinden“. Unter Linux ist das oft ein anderes Montierungsprogramm oder ein Dienst, der serielle Adapter belegt: ModemManager, brltty oder gpsd (beenden Sie ihn, zum Beispiel mit sudo systemctl stop ModemManager, oder deinstallieren Sie ihn).</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2
+
+Check the cable and the adapter, then press &quot;Initialize&quot; again.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2
+
+Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::PageActions</name>
+    <message>
+        <source>The list of user objects is not showing: nothing was taken.</source>
+        <translation>Die Liste der Benutzerobjekte wird nicht angezeigt: Es wurde nichts übernommen.</translation>
+    </message>
+    <message>
+        <source>The list of user objects changed: choose the object again.</source>
+        <translation>Die Liste der Benutzerobjekte hat sich geändert: Wählen Sie das Objekt erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the port list: choose a port from the list.</source>
+        <translation>%1 steht nicht in der Liste der Schnittstellen: Wählen Sie eine Schnittstelle aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB: a list of user objects is far smaller.</source>
+        <translation>Die Datei ist größer als 1 MB: Eine Liste von Benutzerobjekten ist viel kleiner.</translation>
+    </message>
+    <message>
+        <source>Another page is sending a file: try again in a moment.</source>
+        <translation>Eine andere Seite sendet gerade eine Datei: Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>A file from this page is already on its way: wait for it.</source>
+        <translation>Eine Datei von dieser Seite ist bereits unterwegs: Warten Sie darauf.</translation>
+    </message>
+    <message>
+        <source>One file every %1 s: try again in a moment.</source>
+        <translation>Eine Datei alle %1 s: Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>A message is showing on this page: close it first.</source>
+        <translation>Auf dieser Seite wird eine Meldung angezeigt: Schließen Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Too many requests from this page at once: this one was not carried out.</source>
+        <translation>Zu viele Anfragen von dieser Seite auf einmal: Diese wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>The handpad&apos;s screen changed before this key arrived: it was not pressed.</source>
+        <translation>Die Anzeige der Handsteuerbox hat sich geändert, bevor diese Taste ankam: Sie wurde nicht gedrückt.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::QrCodeView</name>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>QR-Code der Adresse der Seite</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SerialLink</name>
+    <message>
+        <source>The port is already open.</source>
+        <translation>Die Schnittstelle ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Die Schnittstelle ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: %1</source>
+        <translation>Die Verbindung zur Montierung ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>The write timed out.</source>
+        <translation>Zeitüberschreitung beim Schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SimulatedMount</name>
+    <message>
+        <source>A serial device is not available here: serve over TCP instead.</source>
+        <translation>Ein serielles Gerät ist hier nicht verfügbar: Stellen Sie die simulierte Montierung stattdessen über TCP bereit.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpAddress</name>
+    <message>
+        <source>Write a network bridge as tcp://HOST:PORT, for example tcp://192.168.1.20:4001, tcp://observatory-pi.local:4001 or tcp://[fe80::1]:4001.</source>
+        <translation>Geben Sie eine Netzwerkbrücke als tcp://HOST:PORT an, zum Beispiel tcp://192.168.1.20:4001, tcp://observatory-pi.local:4001 oder tcp://[fe80::1]:4001.</translation>
+    </message>
+    <message>
+        <source>The IPv6 address has no closing bracket.</source>
+        <translation>Der IPv6-Adresse fehlt die schließende eckige Klammer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv6 address.</source>
+        <translation>„%1“ ist keine IPv6-Adresse.</translation>
+    </message>
+    <message>
+        <source>The port is missing after the address.</source>
+        <translation>Nach der Adresse fehlt der Port.</translation>
+    </message>
+    <message>
+        <source>The port is missing after the host.</source>
+        <translation>Nach dem Host fehlt der Port.</translation>
+    </message>
+    <message>
+        <source>An IPv6 address goes in brackets: [%1]:PORT.</source>
+        <translation>Eine IPv6-Adresse steht in eckigen Klammern: [%1]:PORT.</translation>
+    </message>
+    <message>
+        <source>The host is missing before the port.</source>
+        <translation>Vor dem Port fehlt der Host.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address.</source>
+        <translation>„%1“ ist kein Hostname und keine Adresse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number (%2 to 65535).</source>
+        <translation>„%1“ ist keine Portnummer (%2 bis 65535).</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpLink</name>
+    <message>
+        <source>The connection is already open.</source>
+        <translation>Die Verbindung ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Check that the bridge is switched on and on the network, that the address is right, and that no firewall blocks port %3.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet. Prüfen Sie, ob die Netzwerkbrücke eingeschaltet und im Netzwerk ist, ob die Adresse stimmt und ob keine Firewall den Port %3 sperrt.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; was not found. Check its spelling, or use the bridge&apos;s address (for example 192.168.1.20).</source>
+        <translation>Der Name „%1“ wurde nicht gefunden. Prüfen Sie die Schreibweise oder verwenden Sie die Adresse der Netzwerkbrücke (zum Beispiel 192.168.1.20).</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection. Is the bridge running, and is the port right (%2)?</source>
+        <translation>%1 hat die Verbindung abgelehnt. Läuft die Netzwerkbrücke, und stimmt der Port (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection. The bridge may be serving another program (it takes one at a time), or it was restarted.</source>
+        <translation>%1 hat die Verbindung geschlossen. Vielleicht bedient die Netzwerkbrücke gerade ein anderes Programm (sie nimmt nur eines auf einmal an), oder sie wurde neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The network to %1 failed (%2). Check the network between this computer and the bridge.</source>
+        <translation>Das Netzwerk zu %1 ist ausgefallen (%2). Prüfen Sie das Netzwerk zwischen diesem Computer und der Netzwerkbrücke.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The connection is closed.</source>
+        <translation>Die Verbindung ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 took no data for %2 seconds.</source>
+        <translation>%1 hat %2 Sekunden lang keine Daten angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TraceWriter</name>
+    <message>
+        <source>The trace file %1 cannot be opened: %2
+
+Handpad runs on without a trace. Choose a file in a folder you can write to.</source>
+        <translation>Die Mitschnittdatei %1 kann nicht geöffnet werden: %2
+
+Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::WebHandpad</name>
+    <message>
+        <source>The web handpad cannot listen on %1:%2: %3</source>
+        <translation>Die Web-Handsteuerbox kann auf %1:%2 keine Verbindungen annehmen: %3</translation>
+    </message>
+    <message>
+        <source>Too many keys at once: this one was not pressed.</source>
+        <translation>Zu viele Tasten auf einmal: Diese wurde nicht gedrückt.</translation>
+    </message>
+    <message>
+        <source>it is shown in the setup view of Handpad&apos;s window</source>
+        <translation>er wird im Fenster von Handpad in der Ansicht „COM-Port-Setup“ angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>hp::WebHandpadRow</name>
+    <message>
+        <source>Web handpad on</source>
+        <translation>Web-Handsteuerbox</translation>
+    </message>
+    <message>
+        <source>PORT listens on this computer only; 0.0.0.0:PORT on the local network too.</source>
+        <translation>PORT: nur auf diesem Computer erreichbar; 0.0.0.0:PORT auch im lokalen Netzwerk.</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Neuer Code</translation>
+    </message>
+    <message>
+        <source>Replace the access code: every browser has to give the new one.</source>
+        <translation>Den Zugangscode ersetzen: Jeder Browser muss dann den neuen eingeben.</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>The address the QR code opens: choose one the phone can reach.</source>
+        <translation>Die Adresse, die der QR-Code öffnet: Wählen Sie eine, die das Handy erreichen kann.</translation>
+    </message>
+    <message>
+        <source>Pages connected</source>
+        <translation>Verbundene Seiten</translation>
+    </message>
+    <message>
+        <source>Send pages away</source>
+        <translation>Seiten trennen</translation>
+    </message>
+    <message>
+        <source>Close every connected page: each has to give the access code again (the code stays the same).</source>
+        <translation>Alle verbundenen Seiten schließen: Jede muss den Zugangscode erneut eingeben (der Code bleibt derselbe).</translation>
+    </message>
+    <message>
+        <source>Scan with the phone, or open</source>
+        <translation>Mit dem Handy scannen oder öffnen</translation>
+    </message>
+    <message>
+        <source>No wrong codes tried.</source>
+        <translation>Keine Fehlversuche.</translation>
+    </message>
+    <message>
+        <source>Wrong codes tried: %1.</source>
+        <translation>Fehlversuche: %1.</translation>
+    </message>
+    <message>
+        <source>Off. A phone on your network can be the handpad: give 0.0.0.0:PORT as the address to reach beyond this computer.</source>
+        <translation>Aus. Ein Handy in Ihrem Netzwerk kann die Handsteuerbox sein: Geben Sie 0.0.0.0:PORT als Adresse an, damit sie auch außerhalb dieses Computers erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Open %1 in a browser. Access code: %2</source>
+        <translation>Öffnen Sie %1 in einem Browser. Zugangscode: %2</translation>
+    </message>
+    <message>
+        <source>%1  since %2</source>
+        <translation>%1  seit %2</translation>
+    </message>
+    <message>
+        <source>No page connected.</source>
+        <translation>Keine Seite verbunden.</translation>
+    </message>
+    <message>
+        <source>Pages connected: %1</source>
+        <translation>Verbundene Seiten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Win32SerialLink</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+    <message>
+        <source>The port is already open.</source>
+        <translation>Die Schnittstelle ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>There is no port %1: check that the adapter is plugged in and its driver installed (Device Manager, Ports (COM &amp; LPT)).</source>
+        <translation>Es gibt keine Schnittstelle %1: Prüfen Sie, ob der Adapter eingesteckt und sein Treiber installiert ist (Geräte-Manager, Anschlüsse (COM &amp; LPT)).</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it there first.</source>
+        <translation>%1 wird von einem anderen Programm verwendet: Schließen Sie die Schnittstelle zuerst dort.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not take 230400 baud, 8 data bits, no parity, 1 stop bit: %2</source>
+        <translation>%1 unterstützt nicht 230400 baud, 8 Datenbits, keine Parität, 1 Stoppbit: %2</translation>
+    </message>
+    <message>
+        <source>the port went away (%1)</source>
+        <translation>die Schnittstelle ist verschwunden (%1)</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Die Schnittstelle ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>The write timed out.</source>
+        <translation>Zeitüberschreitung beim Schreiben.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: %1</source>
+        <translation>Die Verbindung zur Montierung ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>The line took %1 of %2 bytes.</source>
+        <translation>Die Leitung hat %1 von %2 Bytes angenommen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,672 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RA</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>Catalogue Number (1-9999)</source>
+        <translation>Número de catálogo (1-9999)</translation>
+    </message>
+    <message>
+        <source>Catalogue Number (1-110)</source>
+        <translation>Número de catálogo (1-110)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Location Name</source>
+        <translation>Nombre de lugar</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Local Horizon</source>
+        <translation>Horizonte local</translation>
+    </message>
+    <message>
+        <source>User Object</source>
+        <translation>Obj. usuario</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Status Indicators</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Tracking Status </source>
+        <translation>Seguimiento </translation>
+    </message>
+    <message>
+        <source>Slew Mode</source>
+        <translation>Modo despl.</translation>
+    </message>
+    <message>
+        <source>Tracking Speed</source>
+        <translation>Vel. seguimiento</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Manual Slew Indicators</source>
+        <translation>Desplazamiento manual</translation>
+    </message>
+</context>
+<context>
+    <name>hp::AnyLink</name>
+    <message>
+        <source>The port is already open.</source>
+        <translation>El puerto ya está abierto.</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>El puerto está cerrado.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Connection</name>
+    <message>
+        <source>The connection to the mount was lost: %1
+The connection has been closed.</source>
+        <translation>Se perdió la conexión con la montura: %1
+Se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>
+
+Handpad tries to connect again every few seconds.</source>
+        <translation>
+
+Handpad intenta volver a conectarse cada pocos segundos.</translation>
+    </message>
+    <message>
+        <source>
+
+Check the bridge and the network, then press &quot;Initialize&quot; in the setup view.</source>
+        <translation>
+
+Compruebe el puente de red y la red; después pulse «Iniciar» en la vista de configuración.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: the cable was pulled or the adapter reset (%1).
+The port has been closed.</source>
+        <translation>Se perdió la conexión con la montura: se desconectó el cable o se reinició el adaptador (%1).
+Se ha cerrado el puerto.</translation>
+    </message>
+    <message>
+        <source>
+
+Handpad reconnects by itself when the device comes back.</source>
+        <translation>
+
+Handpad se volverá a conectar automáticamente cuando el dispositivo vuelva a estar disponible.</translation>
+    </message>
+    <message>
+        <source>
+
+Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
+        <translation>
+
+Compruebe el cable y después pulse «Iniciar» en la vista de configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryTitle</name>
+    <message>
+        <source>Enter Coordinates</source>
+        <translation>Indicar coordenadas</translation>
+    </message>
+    <message>
+        <source>Enter Catalogue Number</source>
+        <translation>Indicar número de catálogo</translation>
+    </message>
+    <message>
+        <source>Enter Location</source>
+        <translation>Indicar lugar</translation>
+    </message>
+    <message>
+        <source>Enter Date &amp; Time</source>
+        <translation>Indicar fecha y hora</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Handpad</name>
+    <message>
+        <source>Please Select the port first.</source>
+        <translation>Seleccione primero el puerto.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::HeadlessHandpad</name>
+    <message>
+        <source>it is printed by handpad-headless --show-code on the computer at the mount</source>
+        <translation>lo muestra handpad-headless --show-code en el ordenador de la montura</translation>
+    </message>
+    <message>
+        <source>on the computer at the mount: sudo cat %1</source>
+        <translation>en el ordenador de la montura: sudo cat %1</translation>
+    </message>
+    <message>
+        <source>Handpad is stopping: the page will connect again when it is back.</source>
+        <translation>Handpad se está deteniendo: la página volverá a conectarse cuando vuelva a estar en marcha.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::LinkOptionsRow</name>
+    <message>
+        <source>Reconnect by itself when the device comes back</source>
+        <translation>Reconectar automáticamente al volver el dispositivo</translation>
+    </message>
+    <message>
+        <source>Trace every frame to</source>
+        <translation>Registrar cada trama en</translation>
+    </message>
+</context>
+<context>
+    <name>hp::LookOptions</name>
+    <message>
+        <source>Night vision: red on black (Ctrl+N)</source>
+        <translation>Visión nocturna: rojo sobre negro (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Every pixel red on black, to keep your eyes dark-adapted. Ctrl+N switches it anywhere in the window.</source>
+        <translation>Cada píxel en rojo sobre negro, para que la vista siga adaptada a la oscuridad. Ctrl+N la activa o desactiva desde cualquier parte de la ventana.</translation>
+    </message>
+    <message>
+        <source>Night brightness</source>
+        <translation>Brillo nocturno</translation>
+    </message>
+    <message>
+        <source>Dims night vision further for the darkest sites.</source>
+        <translation>Atenúa aún más la visión nocturna para los lugares de observación más oscuros.</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>The whole window, from 75 % to 200 %.</source>
+        <translation>Toda la ventana, del 75 % al 200 %.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s own words; the mount&apos;s screens stay as it sends them.</source>
+        <translation>Los textos propios de Handpad; las pantallas de la montura se muestran tal como ella las envía.</translation>
+    </message>
+    <message>
+        <source>from the next start</source>
+        <translation>al reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>hp::MyForm</name>
+    <message>
+        <source>Handpad</source>
+        <translation>Handpad</translation>
+    </message>
+    <message>
+        <source>Setup COM Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <source>Handpad Interface</source>
+        <translation>Interfaz Handpad</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Info </translation>
+    </message>
+    <message>
+        <source>HandPad Screen</source>
+        <translation>Pantalla Handpad</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Import Coordinates</source>
+        <translation>Importar coordenadas</translation>
+    </message>
+    <message>
+        <source>Enter Coordinates</source>
+        <translation>Indicar coordenadas</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Initalize</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>Reconectado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1</source>
+        <translation>Reconectado a %1</translation>
+    </message>
+    <message>
+        <source>Serial Port Setup</source>
+        <translation>Config. puerto serie</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>hp::OpenFailure</name>
+    <message>
+        <source>There is no device %1.
+
+Check that the adapter is plugged in, press &quot;Refresh&quot; and choose it from the list.</source>
+        <translation>No existe el dispositivo %1.
+
+Compruebe que el adaptador está conectado, pulse «Recargar» y elíjalo en la lista.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.
+
+Choose the adapter&apos;s port from the list (press &quot;Refresh&quot; to list the ports again).</source>
+        <translation>%1 no es un dispositivo serie.
+
+Elija en la lista el puerto del adaptador (pulse «Recargar» para volver a listar los puertos).</translation>
+    </message>
+    <message>
+        <source>You have no permission to open %1.
+
+Ask the administrator for access to the device, then try again.</source>
+        <translation>No tiene permiso para abrir %1.
+
+Pida al administrador acceso al dispositivo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You have no permission to open %1: it belongs to the group &quot;%2&quot;.
+
+Join the group (sudo usermod -aG %2 $USER), log out and in again, then press &quot;Initialize&quot;.</source>
+        <translation>No tiene permiso para abrir %1: pertenece al grupo «%2».
+
+Únase al grupo (sudo usermod -aG %2 $USER), cierre la sesión, vuelva a entrar y después pulse «Iniciar».</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 está en uso por otro programa</translation>
+    </message>
+    <message>
+        <source>.
+
+Close the other program and press &quot;Initialize&quot; again. On Linux this is often another mount program, or a service that claims serial adapters: ModemManager, brltty or gpsd (stop it, for instance sudo systemctl stop ModemManager, or uninstall it).</source>
+        <translation>.
+
+Cierre el otro programa y vuelva a pulsar «Iniciar». En Linux suele tratarse de otro programa de control de monturas o de un servicio que se apropia de los adaptadores serie: ModemManager, brltty o gpsd (deténgalo, por ejemplo con sudo systemctl stop ModemManager, o desinstálelo).</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2
+
+Check the cable and the adapter, then press &quot;Initialize&quot; again.</source>
+        <translation>No se pudo abrir %1: %2
+
+Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
+    </message>
+</context>
+<context>
+    <name>hp::PageActions</name>
+    <message>
+        <source>The list of user objects is not showing: nothing was taken.</source>
+        <translation>La lista de objetos de usuario no está a la vista: no se ha tomado nada.</translation>
+    </message>
+    <message>
+        <source>The list of user objects changed: choose the object again.</source>
+        <translation>La lista de objetos de usuario ha cambiado: vuelva a elegir el objeto.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the port list: choose a port from the list.</source>
+        <translation>%1 no está en la lista de puertos: elija un puerto de la lista.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB: a list of user objects is far smaller.</source>
+        <translation>El archivo ocupa más de 1 MB: una lista de objetos de usuario es mucho más pequeña.</translation>
+    </message>
+    <message>
+        <source>Another page is sending a file: try again in a moment.</source>
+        <translation>Otra página está enviando un archivo: vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>A file from this page is already on its way: wait for it.</source>
+        <translation>Ya se está enviando un archivo desde esta página: espere a que llegue.</translation>
+    </message>
+    <message>
+        <source>One file every %1 s: try again in a moment.</source>
+        <translation>Un archivo cada %1 s: vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>A message is showing on this page: close it first.</source>
+        <translation>Hay un mensaje abierto en esta página: ciérrelo primero.</translation>
+    </message>
+    <message>
+        <source>Too many requests from this page at once: this one was not carried out.</source>
+        <translation>Demasiadas peticiones a la vez desde esta página: esta no se ha atendido.</translation>
+    </message>
+    <message>
+        <source>The handpad&apos;s screen changed before this key arrived: it was not pressed.</source>
+        <translation>La pantalla del mando cambió antes de que llegara esta tecla: no se ha pulsado.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::QrCodeView</name>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>Código QR de la dirección de la página</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SerialLink</name>
+    <message>
+        <source>The port is already open.</source>
+        <translation>El puerto ya está abierto.</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>El puerto está cerrado.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: %1</source>
+        <translation>Se perdió la conexión con la montura: %1</translation>
+    </message>
+    <message>
+        <source>The write timed out.</source>
+        <translation>Se agotó el tiempo de espera de la escritura.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SimulatedMount</name>
+    <message>
+        <source>A serial device is not available here: serve over TCP instead.</source>
+        <translation>Aquí no hay ningún dispositivo serie disponible: sirva por TCP en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpAddress</name>
+    <message>
+        <source>Write a network bridge as tcp://HOST:PORT, for example tcp://192.168.1.20:4001, tcp://observatory-pi.local:4001 or tcp://[fe80::1]:4001.</source>
+        <translation>Escriba un puente de red como tcp://HOST:PORT, por ejemplo tcp://192.168.1.20:4001, tcp://observatory-pi.local:4001 o tcp://[fe80::1]:4001.</translation>
+    </message>
+    <message>
+        <source>The IPv6 address has no closing bracket.</source>
+        <translation>A la dirección IPv6 le falta el corchete de cierre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv6 address.</source>
+        <translation>«%1» no es una dirección IPv6.</translation>
+    </message>
+    <message>
+        <source>The port is missing after the address.</source>
+        <translation>Falta el puerto después de la dirección.</translation>
+    </message>
+    <message>
+        <source>The port is missing after the host.</source>
+        <translation>Falta el puerto después del host.</translation>
+    </message>
+    <message>
+        <source>An IPv6 address goes in brackets: [%1]:PORT.</source>
+        <translation>Una dirección IPv6 va entre corchetes: [%1]:PORT.</translation>
+    </message>
+    <message>
+        <source>The host is missing before the port.</source>
+        <translation>Falta el host antes del puerto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address.</source>
+        <translation>«%1» no es un nombre de host ni una dirección.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number (%2 to 65535).</source>
+        <translation>«%1» no es un número de puerto (de %2 a 65535).</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpLink</name>
+    <message>
+        <source>The connection is already open.</source>
+        <translation>La conexión ya está abierta.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Check that the bridge is switched on and on the network, that the address is right, and that no firewall blocks port %3.</source>
+        <translation>%1 no respondió en %2 segundos. Compruebe que el puente de red está encendido y conectado a la red, que la dirección es correcta y que ningún cortafuegos bloquea el puerto %3.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; was not found. Check its spelling, or use the bridge&apos;s address (for example 192.168.1.20).</source>
+        <translation>No se encontró el nombre «%1». Compruebe cómo está escrito o use la dirección del puente de red (por ejemplo, 192.168.1.20).</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection. Is the bridge running, and is the port right (%2)?</source>
+        <translation>%1 rechazó la conexión. ¿Está en marcha el puente de red y es correcto el puerto (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection. The bridge may be serving another program (it takes one at a time), or it was restarted.</source>
+        <translation>%1 cerró la conexión. Puede que el puente de red esté atendiendo a otro programa (solo admite uno a la vez) o que se haya reiniciado.</translation>
+    </message>
+    <message>
+        <source>The network to %1 failed (%2). Check the network between this computer and the bridge.</source>
+        <translation>Falló la red hacia %1 (%2). Compruebe la red entre este ordenador y el puente de red.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The connection is closed.</source>
+        <translation>La conexión está cerrada.</translation>
+    </message>
+    <message>
+        <source>%1 took no data for %2 seconds.</source>
+        <translation>%1 no aceptó datos durante %2 segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TraceWriter</name>
+    <message>
+        <source>The trace file %1 cannot be opened: %2
+
+Handpad runs on without a trace. Choose a file in a folder you can write to.</source>
+        <translation>No se puede abrir el archivo de registro %1: %2
+
+Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la que pueda escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::WebHandpad</name>
+    <message>
+        <source>The web handpad cannot listen on %1:%2: %3</source>
+        <translation>El mando web no puede escuchar en %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>Too many keys at once: this one was not pressed.</source>
+        <translation>Demasiadas teclas a la vez: esta no se ha pulsado.</translation>
+    </message>
+    <message>
+        <source>it is shown in the setup view of Handpad&apos;s window</source>
+        <translation>se muestra en la vista de configuración de la ventana de Handpad</translation>
+    </message>
+</context>
+<context>
+    <name>hp::WebHandpadRow</name>
+    <message>
+        <source>Web handpad on</source>
+        <translation>Mando web activo</translation>
+    </message>
+    <message>
+        <source>PORT listens on this computer only; 0.0.0.0:PORT on the local network too.</source>
+        <translation>PORT escucha solo en este ordenador; 0.0.0.0:PORT, también en la red local.</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nuevo cód.</translation>
+    </message>
+    <message>
+        <source>Replace the access code: every browser has to give the new one.</source>
+        <translation>Sustituye el código de acceso: cada navegador tendrá que introducir el nuevo.</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>The address the QR code opens: choose one the phone can reach.</source>
+        <translation>La dirección que abre el código QR: elija una a la que llegue el móvil.</translation>
+    </message>
+    <message>
+        <source>Pages connected</source>
+        <translation>Páginas conectadas</translation>
+    </message>
+    <message>
+        <source>Send pages away</source>
+        <translation>Expulsar páginas</translation>
+    </message>
+    <message>
+        <source>Close every connected page: each has to give the access code again (the code stays the same).</source>
+        <translation>Cierra todas las páginas conectadas: cada una tendrá que volver a introducir el código de acceso (el código no cambia).</translation>
+    </message>
+    <message>
+        <source>Scan with the phone, or open</source>
+        <translation>Escanee con el móvil o abra</translation>
+    </message>
+    <message>
+        <source>No wrong codes tried.</source>
+        <translation>Sin códigos erróneos.</translation>
+    </message>
+    <message>
+        <source>Wrong codes tried: %1.</source>
+        <translation>Códigos erróneos: %1.</translation>
+    </message>
+    <message>
+        <source>Off. A phone on your network can be the handpad: give 0.0.0.0:PORT as the address to reach beyond this computer.</source>
+        <translation>Desactivado. Un móvil de su red puede hacer de mando: indique 0.0.0.0:PORT como dirección para llegar más allá de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Open %1 in a browser. Access code: %2</source>
+        <translation>Abra %1 en un navegador. Código de acceso: %2</translation>
+    </message>
+    <message>
+        <source>%1  since %2</source>
+        <translation>%1  desde %2</translation>
+    </message>
+    <message>
+        <source>No page connected.</source>
+        <translation>Sin páginas conectadas.</translation>
+    </message>
+    <message>
+        <source>Pages connected: %1</source>
+        <translation>Páginas conectadas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Win32SerialLink</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Error de Windows %1</translation>
+    </message>
+    <message>
+        <source>The port is already open.</source>
+        <translation>El puerto ya está abierto.</translation>
+    </message>
+    <message>
+        <source>There is no port %1: check that the adapter is plugged in and its driver installed (Device Manager, Ports (COM &amp; LPT)).</source>
+        <translation>No existe el puerto %1: compruebe que el adaptador está conectado y su controlador instalado (Administrador de dispositivos, Puertos (COM y LPT)).</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it there first.</source>
+        <translation>%1 está en uso por otro programa: ciérrelo primero en ese programa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not take 230400 baud, 8 data bits, no parity, 1 stop bit: %2</source>
+        <translation>%1 no admite 230400 baudios, 8 bits de datos, sin paridad, 1 bit de parada: %2</translation>
+    </message>
+    <message>
+        <source>the port went away (%1)</source>
+        <translation>el puerto ha desaparecido (%1)</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>El puerto está cerrado.</translation>
+    </message>
+    <message>
+        <source>The write timed out.</source>
+        <translation>Se agotó el tiempo de espera de la escritura.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: %1</source>
+        <translation>Se perdió la conexión con la montura: %1</translation>
+    </message>
+    <message>
+        <source>The line took %1 of %2 bytes.</source>
+        <translation>La línea aceptó %1 de %2 bytes.</translation>
+    </message>
+</context>
+</TS>

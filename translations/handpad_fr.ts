@@ -1,0 +1,672 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>RA</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>DEC</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>Catalogue Number (1-9999)</source>
+        <translation>N° de catalogue (1-9999)</translation>
+    </message>
+    <message>
+        <source>Catalogue Number (1-110)</source>
+        <translation>N° de catalogue (1-110)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Location Name</source>
+        <translation>Nom du site</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau hor.</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Local Horizon</source>
+        <translation>Horizon local</translation>
+    </message>
+    <message>
+        <source>User Object</source>
+        <translation>Objet util.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Status Indicators</source>
+        <translation>Indicateurs d&apos;état</translation>
+    </message>
+    <message>
+        <source>Tracking Status </source>
+        <translation>État du suivi </translation>
+    </message>
+    <message>
+        <source>Slew Mode</source>
+        <translation>Mode dépl.</translation>
+    </message>
+    <message>
+        <source>Tracking Speed</source>
+        <translation>Vitesse de suivi</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>Manual Slew Indicators</source>
+        <translation>Déplacement manuel</translation>
+    </message>
+</context>
+<context>
+    <name>hp::AnyLink</name>
+    <message>
+        <source>The port is already open.</source>
+        <translation>Le port est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Le port est fermé.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Connection</name>
+    <message>
+        <source>The connection to the mount was lost: %1
+The connection has been closed.</source>
+        <translation>La connexion à la monture a été perdue&#xa0;: %1
+La connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>
+
+Handpad tries to connect again every few seconds.</source>
+        <translation>
+
+Handpad essaie de se reconnecter toutes les quelques secondes.</translation>
+    </message>
+    <message>
+        <source>
+
+Check the bridge and the network, then press &quot;Initialize&quot; in the setup view.</source>
+        <translation>
+
+Vérifiez le pont réseau et le réseau, puis appuyez sur «&#xa0;Initialiser&#xa0;» dans la vue de configuration («&#xa0;Config. port COM&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: the cable was pulled or the adapter reset (%1).
+The port has been closed.</source>
+        <translation>La connexion à la monture a été perdue&#xa0;: le câble a été débranché ou l&apos;adaptateur s&apos;est réinitialisé (%1).
+Le port a été fermé.</translation>
+    </message>
+    <message>
+        <source>
+
+Handpad reconnects by itself when the device comes back.</source>
+        <translation>
+
+Handpad se reconnecte de lui-même quand le périphérique revient.</translation>
+    </message>
+    <message>
+        <source>
+
+Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
+        <translation>
+
+Vérifiez le câble, puis appuyez sur «&#xa0;Initialiser&#xa0;» dans la vue de configuration («&#xa0;Config. port COM&#xa0;»).</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryTitle</name>
+    <message>
+        <source>Enter Coordinates</source>
+        <translation>Saisir coordonnées</translation>
+    </message>
+    <message>
+        <source>Enter Catalogue Number</source>
+        <translation>Saisir n° de catalogue</translation>
+    </message>
+    <message>
+        <source>Enter Location</source>
+        <translation>Saisir le site</translation>
+    </message>
+    <message>
+        <source>Enter Date &amp; Time</source>
+        <translation>Saisir date et heure</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Handpad</name>
+    <message>
+        <source>Please Select the port first.</source>
+        <translation>Veuillez d&apos;abord choisir le port.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::HeadlessHandpad</name>
+    <message>
+        <source>it is printed by handpad-headless --show-code on the computer at the mount</source>
+        <translation>il est affiché par handpad-headless --show-code sur l&apos;ordinateur relié à la monture</translation>
+    </message>
+    <message>
+        <source>on the computer at the mount: sudo cat %1</source>
+        <translation>sur l&apos;ordinateur relié à la monture&#xa0;: sudo cat %1</translation>
+    </message>
+    <message>
+        <source>Handpad is stopping: the page will connect again when it is back.</source>
+        <translation>Handpad s&apos;arrête&#xa0;: la page se reconnectera à son retour.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::LinkOptionsRow</name>
+    <message>
+        <source>Reconnect by itself when the device comes back</source>
+        <translation>Reconnexion automatique au retour du périphérique</translation>
+    </message>
+    <message>
+        <source>Trace every frame to</source>
+        <translation>Tracer chaque trame dans</translation>
+    </message>
+</context>
+<context>
+    <name>hp::LookOptions</name>
+    <message>
+        <source>Night vision: red on black (Ctrl+N)</source>
+        <translation>Vision nocturne&#xa0;: rouge sur noir (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Every pixel red on black, to keep your eyes dark-adapted. Ctrl+N switches it anywhere in the window.</source>
+        <translation>Chaque pixel en rouge sur noir, pour garder vos yeux adaptés à l&apos;obscurité. Ctrl+N l&apos;active ou la désactive partout dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Night brightness</source>
+        <translation>Luminosité de nuit</translation>
+    </message>
+    <message>
+        <source>Dims night vision further for the darkest sites.</source>
+        <translation>Atténue encore la vision nocturne pour les sites d&apos;observation les plus sombres.</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>The whole window, from 75 % to 200 %.</source>
+        <translation>Toute la fenêtre, de 75 % à 200 %.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s own words; the mount&apos;s screens stay as it sends them.</source>
+        <translation>Les textes propres à Handpad&#xa0;; les écrans de la monture restent tels qu&apos;elle les envoie.</translation>
+    </message>
+    <message>
+        <source>from the next start</source>
+        <translation>au prochain démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>hp::MyForm</name>
+    <message>
+        <source>Handpad</source>
+        <translation>Handpad</translation>
+    </message>
+    <message>
+        <source>Setup COM Port</source>
+        <translation>Config. port COM</translation>
+    </message>
+    <message>
+        <source>Handpad Interface</source>
+        <translation>Interface Handpad</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Infos </translation>
+    </message>
+    <message>
+        <source>HandPad Screen</source>
+        <translation>Écran Handpad</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Import Coordinates</source>
+        <translation>Importer coordonnées</translation>
+    </message>
+    <message>
+        <source>Enter Coordinates</source>
+        <translation>Saisir coordonnées</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>Initalize</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Reconnected</source>
+        <translation>Reconnecté</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reconnected to %1</source>
+        <translation>Reconnecté à %1</translation>
+    </message>
+    <message>
+        <source>Serial Port Setup</source>
+        <translation>Config. port série</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>hp::OpenFailure</name>
+    <message>
+        <source>There is no device %1.
+
+Check that the adapter is plugged in, press &quot;Refresh&quot; and choose it from the list.</source>
+        <translation>Il n&apos;y a pas de périphérique %1.
+
+Vérifiez que l&apos;adaptateur est branché, appuyez sur «&#xa0;Détecter&#xa0;» et choisissez-le dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device.
+
+Choose the adapter&apos;s port from the list (press &quot;Refresh&quot; to list the ports again).</source>
+        <translation>%1 n&apos;est pas un périphérique série.
+
+Choisissez le port de l&apos;adaptateur dans la liste (appuyez sur «&#xa0;Détecter&#xa0;» pour lister à nouveau les ports).</translation>
+    </message>
+    <message>
+        <source>You have no permission to open %1.
+
+Ask the administrator for access to the device, then try again.</source>
+        <translation>Vous n&apos;avez pas la permission d&apos;ouvrir %1.
+
+Demandez à l&apos;administrateur l&apos;accès au périphérique, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You have no permission to open %1: it belongs to the group &quot;%2&quot;.
+
+Join the group (sudo usermod -aG %2 $USER), log out and in again, then press &quot;Initialize&quot;.</source>
+        <translation>Vous n&apos;avez pas la permission d&apos;ouvrir %1&#xa0;: il appartient au groupe «&#xa0;%2&#xa0;».
+
+Rejoignez ce groupe (sudo usermod -aG %2 $USER), fermez la session et rouvrez-la, puis appuyez sur «&#xa0;Initialiser&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>.
+
+Close the other program and press &quot;Initialize&quot; again. On Linux this is often another mount program, or a service that claims serial adapters: ModemManager, brltty or gpsd (stop it, for instance sudo systemctl stop ModemManager, or uninstall it).</source>
+        <translation>.
+
+Fermez l&apos;autre programme et appuyez de nouveau sur «&#xa0;Initialiser&#xa0;». Sous Linux, il s&apos;agit souvent d&apos;un autre programme de pilotage de monture, ou d&apos;un service qui s&apos;empare des adaptateurs série&#xa0;: ModemManager, brltty ou gpsd (arrêtez-le, par exemple avec sudo systemctl stop ModemManager, ou désinstallez-le).</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2
+
+Check the cable and the adapter, then press &quot;Initialize&quot; again.</source>
+        <translation>%1 n&apos;a pas pu être ouvert&#xa0;: %2
+
+Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;Initialiser&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>hp::PageActions</name>
+    <message>
+        <source>The list of user objects is not showing: nothing was taken.</source>
+        <translation>La liste des objets utilisateur n&apos;est pas affichée&#xa0;: aucun objet n&apos;a été repris.</translation>
+    </message>
+    <message>
+        <source>The list of user objects changed: choose the object again.</source>
+        <translation>La liste des objets utilisateur a changé&#xa0;: choisissez de nouveau l&apos;objet.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the port list: choose a port from the list.</source>
+        <translation>%1 n&apos;est pas dans la liste des ports&#xa0;: choisissez un port dans la liste.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB: a list of user objects is far smaller.</source>
+        <translation>Le fichier dépasse 1 MB&#xa0;: une liste d&apos;objets utilisateur est bien plus petite.</translation>
+    </message>
+    <message>
+        <source>Another page is sending a file: try again in a moment.</source>
+        <translation>Une autre page envoie un fichier&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>A file from this page is already on its way: wait for it.</source>
+        <translation>Un fichier de cette page est déjà en cours d&apos;envoi&#xa0;: attendez qu&apos;il arrive.</translation>
+    </message>
+    <message>
+        <source>One file every %1 s: try again in a moment.</source>
+        <translation>Un fichier toutes les %1 s&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>A message is showing on this page: close it first.</source>
+        <translation>Un message est affiché sur cette page&#xa0;: fermez-le d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Too many requests from this page at once: this one was not carried out.</source>
+        <translation>Trop de demandes de cette page à la fois&#xa0;: celle-ci n&apos;a pas été exécutée.</translation>
+    </message>
+    <message>
+        <source>The handpad&apos;s screen changed before this key arrived: it was not pressed.</source>
+        <translation>L&apos;écran de la raquette a changé avant l&apos;arrivée de cette touche&#xa0;: elle n&apos;a pas été pressée.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::QrCodeView</name>
+    <message>
+        <source>QR code of the page&apos;s address</source>
+        <translation>Code QR de l&apos;adresse de la page</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SerialLink</name>
+    <message>
+        <source>The port is already open.</source>
+        <translation>Le port est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Le port est fermé.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: %1</source>
+        <translation>La connexion à la monture a été perdue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The write timed out.</source>
+        <translation>Le délai d&apos;écriture a expiré.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SimulatedMount</name>
+    <message>
+        <source>A serial device is not available here: serve over TCP instead.</source>
+        <translation>Aucun périphérique série n&apos;est disponible ici&#xa0;: passez plutôt par TCP.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpAddress</name>
+    <message>
+        <source>Write a network bridge as tcp://HOST:PORT, for example tcp://192.168.1.20:4001, tcp://observatory-pi.local:4001 or tcp://[fe80::1]:4001.</source>
+        <translation>Indiquez un pont réseau sous la forme tcp://HOST:PORT, par exemple tcp://192.168.1.20:4001, tcp://observatory-pi.local:4001 ou tcp://[fe80::1]:4001.</translation>
+    </message>
+    <message>
+        <source>The IPv6 address has no closing bracket.</source>
+        <translation>Il manque le crochet fermant de l&apos;adresse IPv6.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IPv6 address.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse IPv6.</translation>
+    </message>
+    <message>
+        <source>The port is missing after the address.</source>
+        <translation>Le port manque après l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>The port is missing after the host.</source>
+        <translation>Le port manque après l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>An IPv6 address goes in brackets: [%1]:PORT.</source>
+        <translation>Une adresse IPv6 se met entre crochets&#xa0;: [%1]:PORT.</translation>
+    </message>
+    <message>
+        <source>The host is missing before the port.</source>
+        <translation>L&apos;hôte manque avant le port.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name or address.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni un nom d&apos;hôte ni une adresse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number (%2 to 65535).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de port (%2 à 65535).</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpLink</name>
+    <message>
+        <source>The connection is already open.</source>
+        <translation>La connexion est déjà ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 seconds. Check that the bridge is switched on and on the network, that the address is right, and that no firewall blocks port %3.</source>
+        <translation>%1 n&apos;a pas répondu dans les %2 secondes. Vérifiez que le pont réseau est allumé et connecté au réseau, que l&apos;adresse est correcte et qu&apos;aucun pare-feu ne bloque le port %3.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; was not found. Check its spelling, or use the bridge&apos;s address (for example 192.168.1.20).</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» est introuvable. Vérifiez son orthographe, ou utilisez l&apos;adresse du pont réseau (par exemple 192.168.1.20).</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection. Is the bridge running, and is the port right (%2)?</source>
+        <translation>%1 a refusé la connexion. Le pont réseau fonctionne-t-il, et le port est-il correct (%2)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection. The bridge may be serving another program (it takes one at a time), or it was restarted.</source>
+        <translation>%1 a fermé la connexion. Le pont réseau sert peut-être un autre programme (il n&apos;en accepte qu&apos;un à la fois), ou il a été redémarré.</translation>
+    </message>
+    <message>
+        <source>The network to %1 failed (%2). Check the network between this computer and the bridge.</source>
+        <translation>Le réseau vers %1 a échoué (%2). Vérifiez le réseau entre cet ordinateur et le pont réseau.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The connection is closed.</source>
+        <translation>La connexion est fermée.</translation>
+    </message>
+    <message>
+        <source>%1 took no data for %2 seconds.</source>
+        <translation>%1 n&apos;a accepté aucune donnée pendant %2 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TraceWriter</name>
+    <message>
+        <source>The trace file %1 cannot be opened: %2
+
+Handpad runs on without a trace. Choose a file in a folder you can write to.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de trace %1&#xa0;: %2
+
+Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouvez écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::WebHandpad</name>
+    <message>
+        <source>The web handpad cannot listen on %1:%2: %3</source>
+        <translation>La raquette web ne peut pas écouter sur %1:%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Too many keys at once: this one was not pressed.</source>
+        <translation>Trop de touches à la fois&#xa0;: celle-ci n&apos;a pas été pressée.</translation>
+    </message>
+    <message>
+        <source>it is shown in the setup view of Handpad&apos;s window</source>
+        <translation>il s&apos;affiche dans la vue de configuration («&#xa0;Config. port COM&#xa0;») de la fenêtre de Handpad</translation>
+    </message>
+</context>
+<context>
+    <name>hp::WebHandpadRow</name>
+    <message>
+        <source>Web handpad on</source>
+        <translation>Raquette web</translation>
+    </message>
+    <message>
+        <source>PORT listens on this computer only; 0.0.0.0:PORT on the local network too.</source>
+        <translation>PORT écoute sur cet ordinateur seulement&#xa0;; 0.0.0.0:PORT aussi sur le réseau local.</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nouv. code</translation>
+    </message>
+    <message>
+        <source>Replace the access code: every browser has to give the new one.</source>
+        <translation>Remplace le code d&apos;accès&#xa0;: chaque navigateur devra saisir le nouveau.</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>The address the QR code opens: choose one the phone can reach.</source>
+        <translation>L&apos;adresse qu&apos;ouvre le code QR&#xa0;: choisissez-en une que le téléphone peut joindre.</translation>
+    </message>
+    <message>
+        <source>Pages connected</source>
+        <translation>Pages connectées</translation>
+    </message>
+    <message>
+        <source>Send pages away</source>
+        <translation>Renvoyer les pages</translation>
+    </message>
+    <message>
+        <source>Close every connected page: each has to give the access code again (the code stays the same).</source>
+        <translation>Ferme toutes les pages connectées&#xa0;: chacune devra saisir de nouveau le code d&apos;accès (le code reste le même).</translation>
+    </message>
+    <message>
+        <source>Scan with the phone, or open</source>
+        <translation>Scannez avec le mobile, ou ouvrez</translation>
+    </message>
+    <message>
+        <source>No wrong codes tried.</source>
+        <translation>Aucun code erroné essayé.</translation>
+    </message>
+    <message>
+        <source>Wrong codes tried: %1.</source>
+        <translation>Codes erronés essayés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Off. A phone on your network can be the handpad: give 0.0.0.0:PORT as the address to reach beyond this computer.</source>
+        <translation>Désactivée. Un téléphone de votre réseau peut servir de raquette&#xa0;: indiquez 0.0.0.0:PORT comme adresse pour être joignable au-delà de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Open %1 in a browser. Access code: %2</source>
+        <translation>Ouvrez %1 dans un navigateur. Code d&apos;accès&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1  since %2</source>
+        <translation>%1  depuis %2</translation>
+    </message>
+    <message>
+        <source>No page connected.</source>
+        <translation>Aucune page connectée.</translation>
+    </message>
+    <message>
+        <source>Pages connected: %1</source>
+        <translation>Pages connectées&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hp::Win32SerialLink</name>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Erreur Windows %1</translation>
+    </message>
+    <message>
+        <source>The port is already open.</source>
+        <translation>Le port est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>There is no port %1: check that the adapter is plugged in and its driver installed (Device Manager, Ports (COM &amp; LPT)).</source>
+        <translation>Il n&apos;y a pas de port %1&#xa0;: vérifiez que l&apos;adaptateur est branché et son pilote installé (Gestionnaire de périphériques, Ports (COM et LPT)).</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it there first.</source>
+        <translation>%1 est utilisé par un autre programme&#xa0;: fermez-le d&apos;abord dans cet autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not take 230400 baud, 8 data bits, no parity, 1 stop bit: %2</source>
+        <translation>%1 n&apos;accepte pas 230400 baud, 8 bits de données, sans parité, 1 bit d&apos;arrêt&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the port went away (%1)</source>
+        <translation>le port a disparu (%1)</translation>
+    </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Le port est fermé.</translation>
+    </message>
+    <message>
+        <source>The write timed out.</source>
+        <translation>Le délai d&apos;écriture a expiré.</translation>
+    </message>
+    <message>
+        <source>The connection to the mount was lost: %1</source>
+        <translation>La connexion à la monture a été perdue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The line took %1 of %2 bytes.</source>
+        <translation>La ligne a pris %1 octets sur %2.</translation>
+    </message>
+</context>
+</TS>
