@@ -56,6 +56,19 @@ QStringList picture(QFrame *panel)
     return out;
 }
 
+// Where a control stands, its size, its face's size and whether it is hidden.
+QString placed(const QWidget *w)
+{
+    return QStringLiteral("%1 %2,%3 %4x%5 %6pt %7")
+        .arg(w->objectName())
+        .arg(w->x())
+        .arg(w->y())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->font().pointSizeF())
+        .arg(w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+}
+
 } // namespace
 
 class TestFirstView : public QObject
@@ -149,16 +162,7 @@ private slots:
                 const QList<QLabel *> found = form.findChildren<QLabel *>(QLatin1String(name));
                 if (found.size() != 1)
                     return QStringList{QStringLiteral("%1 built %2 times").arg(name).arg(found.size())};
-                const QLabel *l = found.first();
-                out << QStringLiteral("%1 %2,%3 %4x%5 %6pt %7 %8")
-                           .arg(l->objectName())
-                           .arg(l->x())
-                           .arg(l->y())
-                           .arg(l->width())
-                           .arg(l->height())
-                           .arg(l->font().pointSizeF())
-                           .arg(l->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
-                                l->text());
+                out << placed(found.first()) + QLatin1Char(' ') + found.first()->text();
             }
             return out;
         };
@@ -187,14 +191,7 @@ private slots:
                 const QWidget *w = form.findChild<QWidget *>(QLatin1String(name));
                 if (!w)
                     return QStringList{QStringLiteral("%1 not built").arg(name)};
-                out << QStringLiteral("%1 %2,%3 %4x%5 %6pt %7")
-                           .arg(w->objectName())
-                           .arg(w->x())
-                           .arg(w->y())
-                           .arg(w->width())
-                           .arg(w->height())
-                           .arg(w->font().pointSizeF())
-                           .arg(w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+                out << placed(w);
             }
             out << form.findChild<QComboBox *>(QStringLiteral("portBox"))->currentText()
                 << form.findChild<QPushButton *>(QStringLiteral("btnInit"))->text();
