@@ -81,6 +81,29 @@
     </message>
 </context>
 <context>
+    <name>hp::About</name>
+    <message>
+        <source>Handpad 1.0
+Virtual hand controller for computerised telescope mounts.
+
+Runs the mount&apos;s handpad on a PC: the controller&apos;s menus, status page
+and entry screens appear here, and every key goes to the mount.
+Connect the handpad port on the mount head to a USB port of the PC
+with a USB-serial cable (230400 baud, 8N1).
+The keys and screens work as on the mount&apos;s own handpad;
+see the mount&apos;s user manual for its menus.</source>
+        <translation>Handpad 1.0
+Virtuelle Handsteuerbox für computergesteuerte Teleskopmontierungen.
+
+Bringt die Handsteuerbox der Montierung auf den PC: Menüs, Statusseite
+und Eingabeseiten der Steuerung erscheinen hier, jede Taste geht an die Montierung.
+Verbinden Sie den Handsteuerbox-Anschluss am Montierungskopf über ein
+USB-Seriell-Kabel mit einem USB-Anschluss des PCs (230400 Baud, 8N1).
+Tasten und Anzeigen arbeiten wie an der Handsteuerbox der Montierung;
+ihre Menüs beschreibt das Handbuch der Montierung.</translation>
+    </message>
+</context>
+<context>
     <name>hp::AnyLink</name>
     <message>
         <source>The port is already open.</source>
@@ -89,6 +112,123 @@
     <message>
         <source>The port is closed.</source>
         <translation>Die Schnittstelle ist geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::CommandLine</name>
+    <message>
+        <source>handpad: warning: an access code of %1 digits can be guessed by anyone who reaches the web handpad with about 1 chance in %2 a day (a code of %3 digits: 1 in %4)
+</source>
+        <translation>handpad: Warnung: Ein Zugangscode mit %1 Ziffern kann von jedem, der die Web-Handsteuerbox erreicht, mit einer Chance von etwa 1 zu %2 pro Tag erraten werden (ein Code mit %3 Ziffern: 1 zu %4)
+</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts, as a service without a screen: it holds the port and serves the web handpad to phones.</source>
+        <translation>Eine virtuelle Handsteuerbox für computergesteuerte Teleskopmontierungen, als Dienst ohne Bildschirm: Er belegt die Schnittstelle und stellt Handys die Web-Handsteuerbox bereit.</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts.</source>
+        <translation>Eine virtuelle Handsteuerbox für computergesteuerte Teleskopmontierungen.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a COM port such as COM3, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Beim Start die Schnittstelle NAME öffnen (ein COM-Port wie COM3, tcp://HOST:PORT oder &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a device such as /dev/ttyUSB0, a /dev/serial/by-id/ path, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Beim Start die Schnittstelle NAME öffnen (ein Gerät wie /dev/ttyUSB0, ein Pfad unter /dev/serial/by-id/, tcp://HOST:PORT oder &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Append every frame in and out to FILE.</source>
+        <translation>Jeden ein- und ausgehenden Frame an FILE anhängen.</translation>
+    </message>
+    <message>
+        <source>Start in night vision (red on black).</source>
+        <translation>In Nachtsicht starten (Rot auf Schwarz).</translation>
+    </message>
+    <message>
+        <source>Scale the whole window by FACTOR, from 0.75 to 2 (or 75% to 200%).</source>
+        <translation>Das ganze Fenster mit FACTOR skalieren, von 0.75 bis 2 (oder 75% bis 200%).</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
+        <translation>Für diesen Lauf die Sprache LANGUAGE verwenden: %1 (sonst die in der Ansicht „COM-Port-Setup“ gewählte).</translation>
+    </message>
+    <message>
+        <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>
+        <translation>Die Web-Handsteuerbox auf [HOST:]PORT bereitstellen (ohne HOST nur über Loopback).</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (a new 10-digit one each start otherwise). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>Der Zugangscode der Web-Handsteuerbox, 6 bis 64 Ziffern (sonst bei jedem Start ein neuer 10-stelliger). Andere lokale Benutzer können ihn sehen: Verwenden Sie lieber --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (otherwise a 10-digit one, kept until New code). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>Der Zugangscode der Web-Handsteuerbox, 6 bis 64 Ziffern (sonst ein 10-stelliger, der bis „Neuer Code“ gilt). Andere lokale Benutzer können ihn sehen: Verwenden Sie lieber --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>Read the web handpad&apos;s access code from the first line of FILE, which only you may read.</source>
+        <translation>Den Zugangscode der Web-Handsteuerbox aus der ersten Zeile von FILE lesen; FILE darf nur für Sie lesbar sein.</translation>
+    </message>
+    <message>
+        <source>Print the access code and a QR code of the page&apos;s address with it, for the admin at this terminal.</source>
+        <translation>Den Zugangscode und einen QR-Code der Adresse der Seite mit diesem Code ausgeben, für den Administrator an diesem Terminal.</translation>
+    </message>
+    <message>
+        <source>Write a new random access code into the code file (--serve-code-file, by default %1), keeping its owner, mode 0600, and make the running service read it (systemctl reload handpad); then exit.</source>
+        <translation>Einen neuen zufälligen Zugangscode in die Code-Datei schreiben (--serve-code-file, standardmäßig %1), Eigentümer unverändert, Modus 0600, und den laufenden Dienst ihn neu einlesen lassen (systemctl reload handpad); dann beenden.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--language &quot;%1&quot; is not one Handpad speaks: %2</source>
+        <translation>--language &quot;%1&quot; ist keine der Sprachen von Handpad: %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port benötigt einen Schnittstellennamen</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace benötigt einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--scale &quot;%1&quot; is not a factor from 0.75 to 2 (or 75% to 200%)</source>
+        <translation>--scale &quot;%1&quot; ist kein Faktor von 0.75 bis 2 (oder 75% bis 200%)</translation>
+    </message>
+    <message>
+        <source>--new-code takes only --serve-code-file</source>
+        <translation>--new-code lässt nur --serve-code-file zu</translation>
+    </message>
+    <message>
+        <source>--serve is needed: the web handpad is how this program is used</source>
+        <translation>--serve ist nötig: Dieses Programm wird über die Web-Handsteuerbox bedient</translation>
+    </message>
+    <message>
+        <source>--serve &quot;%1&quot; is not [HOST:]PORT with a port from 1 to 65535</source>
+        <translation>--serve &quot;%1&quot; ist nicht [HOST:]PORT mit einem Port von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>give --serve-code or --serve-code-file, not both</source>
+        <translation>--serve-code oder --serve-code-file angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--serve-code needs %1 to %2 digits, and nothing else</source>
+        <translation>--serve-code benötigt %1 bis %2 Ziffern und nichts anderes</translation>
+    </message>
+    <message>
+        <source>--serve-code-file: %1</source>
+        <translation>--serve-code-file: %1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +276,297 @@ Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
         <translation>
 
 Prüfen Sie das Kabel und drücken Sie dann in der Ansicht „COM-Port-Setup“ auf „Verbinden“.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryChecks</name>
+    <message>
+        <source>Please remove following Data Error(s)<byte value="xd"/>
+</source>
+        <translation>Bitte beheben Sie folgende Eingabefehler<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_h(0 - 23)<byte value="xd"/>
+</source>
+        <translation>RA_h(0 - 23)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA_m(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA_s(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC sign should be N or S</source>
+        <translation>DEC-Vorzeichen muss N oder S sein</translation>
+    </message>
+    <message>
+        <source>DEC_d(0 - 89)<byte value="xd"/>
+</source>
+        <translation>DEC_Grad(0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC_m(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC_s(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 4 digits:  0001-9999
+you show %1</source>
+        <translation>Bitte Katalognummer eingeben<byte value="xd"/>
+Katalognummer muss 4-stellig sein:  0001-9999
+Ihre Eingabe: %1</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 4 digits:  0001-9999</source>
+        <translation>Katalognummer muss 4-stellig sein:  0001-9999</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 3 digits:  001-999</source>
+        <translation>Bitte Katalognummer eingeben<byte value="xd"/>
+Katalognummer muss 3-stellig sein:  001-999</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 3 digits:  001-110</source>
+        <translation>Katalognummer muss 3-stellig sein:  001-110</translation>
+    </message>
+    <message>
+        <source>Time Zone Time Invalid</source>
+        <translation>Zeitzone ungültig</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 180)<byte value="xd"/>
+</source>
+        <translation>Länge Grad (0 - 180)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Länge Min( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Länge Sek(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sign should be E or W---</source>
+        <translation>Vorzeichen der Länge muss E oder W sein---</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 90)<byte value="xd"/>
+</source>
+        <translation>Breite Grad (0 - 90)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Breite Min( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Breite Sek(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sign should be N or S</source>
+        <translation>Vorzeichen der Breite muss N oder S sein</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)<byte value="xd"/>
+</source>
+        <translation>Horizont(0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Month<byte value="xd"/>
+</source>
+        <translation>Monat<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Day<byte value="xd"/>
+</source>
+        <translation>Tag<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Febrary leap year error<byte value="xd"/>
+</source>
+        <translation>Schaltjahrfehler im Februar<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Hour<byte value="xd"/>
+</source>
+        <translation>Stunde<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Minuts<byte value="xd"/>
+</source>
+        <translation>Minuten<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Seconds<byte value="xd"/>
+</source>
+        <translation>Sekunden<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Year<byte value="xd"/>
+</source>
+        <translation>Jahr<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA HH (0 - 23)</source>
+        <translation>RA HH (0 - 23)</translation>
+    </message>
+    <message>
+        <source>RA MM (0 - 59)</source>
+        <translation>RA MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>RA SS (0 - 59)</source>
+        <translation>RA SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be N or S</source>
+        <translation>Vorzeichen muss N oder S sein</translation>
+    </message>
+    <message>
+        <source>DEC DD (0 - 89)</source>
+        <translation>DEC Grad (0 - 89)</translation>
+    </message>
+    <message>
+        <source>DEC MM (0 - 59)</source>
+        <translation>DEC MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>DEC SS (0 - 59)</source>
+        <translation>DEC SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be E or W</source>
+        <translation>Vorzeichen muss E oder W sein</translation>
+    </message>
+    <message>
+        <source>Invalid Time Zone (1 to 12</source>
+        <translation>Ungültige Zeitzone (1 bis 12</translation>
+    </message>
+    <message>
+        <source>Select 0 or 30 min</source>
+        <translation>0 oder 30 min wählen</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 179)</source>
+        <translation>Länge Grad (0 - 179)</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)</source>
+        <translation>Länge Min( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lon sec( 0 - 59)</source>
+        <translation>Länge Sek( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 89)</source>
+        <translation>Breite Grad (0 - 89)</translation>
+    </message>
+    <message>
+        <source>Lat Min (0 - 59)</source>
+        <translation>Breite Min (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Sec (0 - 59)</source>
+        <translation>Breite Sek (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)</source>
+        <translation>Horizont(0 - 89)</translation>
+    </message>
+    <message>
+        <source>Year mush be 2020 or greater</source>
+        <translation>Jahr muss mindestens 2020 sein</translation>
+    </message>
+    <message>
+        <source>Month (1 - 12)</source>
+        <translation>Monat (1 - 12)</translation>
+    </message>
+    <message>
+        <source>Hours (0 - 23)</source>
+        <translation>Stunden (0 - 23)</translation>
+    </message>
+    <message>
+        <source>Minuts (0 - 59)</source>
+        <translation>Minuten (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Seconds (0 - 59)</source>
+        <translation>Sekunden (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 31)</source>
+        <translation>Tag (1 - 31)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 30)</source>
+        <translation>Tag (1 - 30)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 29)</source>
+        <translation>Tag im Februar (1 - 29)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 28)</source>
+        <translation>Tag im Februar (1 - 28)</translation>
+    </message>
+    <message>
+        <source>Name must not be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Name must not exceeds 10 latters.</source>
+        <translation>Der Name darf höchstens 10 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Input string was not in a correct format.</source>
+        <translation>Die Eingabe hat nicht das richtige Format.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for an Int32.</source>
+        <translation>Der Wert ist für Int32 zu groß oder zu klein.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for a UInt32.</source>
+        <translation>Der Wert ist für UInt32 zu groß oder zu klein.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +965,29 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>Die Mitschnittdatei %1 kann nicht geöffnet werden: %2
 
 Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UserObjects</name>
+    <message>
+        <source>Input Data is not in correct format</source>
+        <translation>Die Eingabedaten haben nicht das richtige Format</translation>
+    </message>
+    <message>
+        <source>Name char should be 15 or less</source>
+        <translation>Der Name darf höchstens 15 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Discription char should be 30 or less</source>
+        <translation>Die Beschreibung darf höchstens 30 Zeichen haben</translation>
+    </message>
+    <message>
+        <source>Please select an object in the list first.</source>
+        <translation>Bitte wählen Sie zuerst ein Objekt in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>The selected line is too short to hold RA and DEC.</source>
+        <translation>Die gewählte Zeile ist zu kurz für RA und DEC.</translation>
     </message>
 </context>
 <context>

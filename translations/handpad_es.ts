@@ -81,6 +81,29 @@
     </message>
 </context>
 <context>
+    <name>hp::About</name>
+    <message>
+        <source>Handpad 1.0
+Virtual hand controller for computerised telescope mounts.
+
+Runs the mount&apos;s handpad on a PC: the controller&apos;s menus, status page
+and entry screens appear here, and every key goes to the mount.
+Connect the handpad port on the mount head to a USB port of the PC
+with a USB-serial cable (230400 baud, 8N1).
+The keys and screens work as on the mount&apos;s own handpad;
+see the mount&apos;s user manual for its menus.</source>
+        <translation>Handpad 1.0
+Mando virtual para monturas de telescopio computarizadas.
+
+Lleva el mando de la montura a un PC: los menús, la página de estado
+y las pantallas de entrada del controlador aparecen aquí, y cada tecla va a la montura.
+Conecte el puerto del mando en la cabeza de la montura a un puerto USB del PC
+con un cable USB-serie (230400 baudios, 8N1).
+Las teclas y las pantallas funcionan como en el mando de la propia montura;
+consulte el manual de usuario de la montura para sus menús.</translation>
+    </message>
+</context>
+<context>
     <name>hp::AnyLink</name>
     <message>
         <source>The port is already open.</source>
@@ -89,6 +112,123 @@
     <message>
         <source>The port is closed.</source>
         <translation>El puerto está cerrado.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::CommandLine</name>
+    <message>
+        <source>handpad: warning: an access code of %1 digits can be guessed by anyone who reaches the web handpad with about 1 chance in %2 a day (a code of %3 digits: 1 in %4)
+</source>
+        <translation>handpad: aviso: cualquiera que llegue al mando web puede adivinar un código de acceso de %1 cifras con una probabilidad de 1 entre %2 al día, aproximadamente (un código de %3 cifras: 1 entre %4)
+</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts, as a service without a screen: it holds the port and serves the web handpad to phones.</source>
+        <translation>Un mando virtual para monturas de telescopio computerizadas, como servicio sin pantalla: mantiene abierto el puerto y sirve el mando web a los móviles.</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts.</source>
+        <translation>Un mando virtual para monturas de telescopio computerizadas.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a COM port such as COM3, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Abre al inicio el puerto NAME (un puerto COM como COM3, tcp://HOST:PORT o &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a device such as /dev/ttyUSB0, a /dev/serial/by-id/ path, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Abre al inicio el puerto NAME (un dispositivo como /dev/ttyUSB0, una ruta de /dev/serial/by-id/, tcp://HOST:PORT o &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Append every frame in and out to FILE.</source>
+        <translation>Añade a FILE cada trama enviada y recibida.</translation>
+    </message>
+    <message>
+        <source>Start in night vision (red on black).</source>
+        <translation>Arranca con visión nocturna (rojo sobre negro).</translation>
+    </message>
+    <message>
+        <source>Scale the whole window by FACTOR, from 0.75 to 2 (or 75% to 200%).</source>
+        <translation>Escala toda la ventana según FACTOR, de 0.75 a 2 (o del 75% al 200%).</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
+        <translation>Usa el idioma LANGUAGE en esta ejecución: %1 (si no, el elegido en la vista de configuración).</translation>
+    </message>
+    <message>
+        <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>
+        <translation>Sirve el mando web en [HOST:]PORT (solo en este ordenador si no se indica HOST).</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (a new 10-digit one each start otherwise). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>El código de acceso del mando web, de 6 a 64 cifras (si no, uno nuevo de 10 cifras en cada inicio). Otros usuarios locales pueden verlo: es preferible --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (otherwise a 10-digit one, kept until New code). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>El código de acceso del mando web, de 6 a 64 cifras (si no, uno de 10 cifras, que se conserva hasta pulsar «Nuevo cód.»). Otros usuarios locales pueden verlo: es preferible --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>Read the web handpad&apos;s access code from the first line of FILE, which only you may read.</source>
+        <translation>Lee el código de acceso del mando web de la primera línea de FILE, que solo usted debe poder leer.</translation>
+    </message>
+    <message>
+        <source>Print the access code and a QR code of the page&apos;s address with it, for the admin at this terminal.</source>
+        <translation>Muestra el código de acceso y un código QR de la dirección de la página con el código incluido, para el administrador en este terminal.</translation>
+    </message>
+    <message>
+        <source>Write a new random access code into the code file (--serve-code-file, by default %1), keeping its owner, mode 0600, and make the running service read it (systemctl reload handpad); then exit.</source>
+        <translation>Escribe un nuevo código de acceso aleatorio en el archivo del código (--serve-code-file, por defecto %1), conservando su propietario, con modo 0600, y hace que el servicio en marcha lo lea (systemctl reload handpad); después sale.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--language &quot;%1&quot; is not one Handpad speaks: %2</source>
+        <translation>--language «%1» no es uno de los idiomas de Handpad: %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port necesita un nombre de puerto</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--scale &quot;%1&quot; is not a factor from 0.75 to 2 (or 75% to 200%)</source>
+        <translation>--scale «%1» no es un factor de 0.75 a 2 (o del 75% al 200%)</translation>
+    </message>
+    <message>
+        <source>--new-code takes only --serve-code-file</source>
+        <translation>--new-code solo admite --serve-code-file</translation>
+    </message>
+    <message>
+        <source>--serve is needed: the web handpad is how this program is used</source>
+        <translation>falta --serve: este programa se usa a través del mando web</translation>
+    </message>
+    <message>
+        <source>--serve &quot;%1&quot; is not [HOST:]PORT with a port from 1 to 65535</source>
+        <translation>--serve «%1» no es [HOST:]PORT con un puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>give --serve-code or --serve-code-file, not both</source>
+        <translation>indique --serve-code o --serve-code-file, no ambos</translation>
+    </message>
+    <message>
+        <source>--serve-code needs %1 to %2 digits, and nothing else</source>
+        <translation>--serve-code necesita de %1 a %2 cifras y nada más</translation>
+    </message>
+    <message>
+        <source>--serve-code-file: %1</source>
+        <translation>--serve-code-file: %1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +276,297 @@ Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
         <translation>
 
 Compruebe el cable y después pulse «Iniciar» en la vista de configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryChecks</name>
+    <message>
+        <source>Please remove following Data Error(s)<byte value="xd"/>
+</source>
+        <translation>Corrija los siguientes error(es) de datos<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_h(0 - 23)<byte value="xd"/>
+</source>
+        <translation>RA_h(0 - 23)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA_m(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA_s(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC sign should be N or S</source>
+        <translation>El signo de DEC debe ser N o S</translation>
+    </message>
+    <message>
+        <source>DEC_d(0 - 89)<byte value="xd"/>
+</source>
+        <translation>DEC_g(0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC_m(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC_s(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 4 digits:  0001-9999
+you show %1</source>
+        <translation>Introduzca el número de catálogo<byte value="xd"/>
+El número de catálogo debe tener 4 cifras:  0001-9999
+ha introducido %1</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 4 digits:  0001-9999</source>
+        <translation>El número de catálogo debe tener 4 cifras:  0001-9999</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 3 digits:  001-999</source>
+        <translation>Introduzca el número de catálogo<byte value="xd"/>
+El número de catálogo debe tener 3 cifras:  001-999</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 3 digits:  001-110</source>
+        <translation>El número de catálogo debe tener 3 cifras:  001-110</translation>
+    </message>
+    <message>
+        <source>Time Zone Time Invalid</source>
+        <translation>Zona horaria no válida</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 180)<byte value="xd"/>
+</source>
+        <translation>Long. grad (0 - 180)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Long. min( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Long. seg(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sign should be E or W---</source>
+        <translation>El signo de la longitud debe ser E o W---</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 90)<byte value="xd"/>
+</source>
+        <translation>Lat. grad (0 - 90)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Lat. min( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Lat. seg(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sign should be N or S</source>
+        <translation>El signo de la latitud debe ser N o S</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)<byte value="xd"/>
+</source>
+        <translation>Horizonte(0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Month<byte value="xd"/>
+</source>
+        <translation>Mes<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Day<byte value="xd"/>
+</source>
+        <translation>Día<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Febrary leap year error<byte value="xd"/>
+</source>
+        <translation>Error de año bisiesto en febrero<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Hour<byte value="xd"/>
+</source>
+        <translation>Hora<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Minuts<byte value="xd"/>
+</source>
+        <translation>Minutos<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Seconds<byte value="xd"/>
+</source>
+        <translation>Segundos<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Year<byte value="xd"/>
+</source>
+        <translation>Año<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA HH (0 - 23)</source>
+        <translation>RA HH (0 - 23)</translation>
+    </message>
+    <message>
+        <source>RA MM (0 - 59)</source>
+        <translation>RA MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>RA SS (0 - 59)</source>
+        <translation>RA SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be N or S</source>
+        <translation>El signo debe ser N o S</translation>
+    </message>
+    <message>
+        <source>DEC DD (0 - 89)</source>
+        <translation>DEC GG (0 - 89)</translation>
+    </message>
+    <message>
+        <source>DEC MM (0 - 59)</source>
+        <translation>DEC MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>DEC SS (0 - 59)</source>
+        <translation>DEC SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be E or W</source>
+        <translation>El signo debe ser E o W</translation>
+    </message>
+    <message>
+        <source>Invalid Time Zone (1 to 12</source>
+        <translation>Zona horaria no válida (1 a 12</translation>
+    </message>
+    <message>
+        <source>Select 0 or 30 min</source>
+        <translation>Elija 0 o 30 min</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 179)</source>
+        <translation>Long. grad (0 - 179)</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)</source>
+        <translation>Long. min( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lon sec( 0 - 59)</source>
+        <translation>Long. seg( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 89)</source>
+        <translation>Lat. grad (0 - 89)</translation>
+    </message>
+    <message>
+        <source>Lat Min (0 - 59)</source>
+        <translation>Lat. min (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Sec (0 - 59)</source>
+        <translation>Lat. seg (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)</source>
+        <translation>Horizonte(0 - 89)</translation>
+    </message>
+    <message>
+        <source>Year mush be 2020 or greater</source>
+        <translation>El año debe ser 2020 o posterior</translation>
+    </message>
+    <message>
+        <source>Month (1 - 12)</source>
+        <translation>Mes (1 - 12)</translation>
+    </message>
+    <message>
+        <source>Hours (0 - 23)</source>
+        <translation>Horas (0 - 23)</translation>
+    </message>
+    <message>
+        <source>Minuts (0 - 59)</source>
+        <translation>Minutos (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Seconds (0 - 59)</source>
+        <translation>Segundos (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 31)</source>
+        <translation>Día (1 - 31)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 30)</source>
+        <translation>Día (1 - 30)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 29)</source>
+        <translation>Días de febrero (1 - 29)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 28)</source>
+        <translation>Días de febrero (1 - 28)</translation>
+    </message>
+    <message>
+        <source>Name must not be empty.</source>
+        <translation>El nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Name must not exceeds 10 latters.</source>
+        <translation>El nombre no puede tener más de 10 caracteres.</translation>
+    </message>
+    <message>
+        <source>Input string was not in a correct format.</source>
+        <translation>El valor introducido no tiene un formato correcto.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for an Int32.</source>
+        <translation>El valor es demasiado grande o demasiado pequeño para un Int32.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for a UInt32.</source>
+        <translation>El valor es demasiado grande o demasiado pequeño para un UInt32.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +965,29 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>No se puede abrir el archivo de registro %1: %2
 
 Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la que pueda escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UserObjects</name>
+    <message>
+        <source>Input Data is not in correct format</source>
+        <translation>Los datos no tienen el formato correcto</translation>
+    </message>
+    <message>
+        <source>Name char should be 15 or less</source>
+        <translation>El nombre debe tener 15 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Discription char should be 30 or less</source>
+        <translation>La descripción debe tener 30 caracteres como máximo</translation>
+    </message>
+    <message>
+        <source>Please select an object in the list first.</source>
+        <translation>Seleccione primero un objeto de la lista.</translation>
+    </message>
+    <message>
+        <source>The selected line is too short to hold RA and DEC.</source>
+        <translation>La línea seleccionada es demasiado corta para contener la ascensión recta y la declinación.</translation>
     </message>
 </context>
 <context>

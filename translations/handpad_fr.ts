@@ -81,6 +81,29 @@
     </message>
 </context>
 <context>
+    <name>hp::About</name>
+    <message>
+        <source>Handpad 1.0
+Virtual hand controller for computerised telescope mounts.
+
+Runs the mount&apos;s handpad on a PC: the controller&apos;s menus, status page
+and entry screens appear here, and every key goes to the mount.
+Connect the handpad port on the mount head to a USB port of the PC
+with a USB-serial cable (230400 baud, 8N1).
+The keys and screens work as on the mount&apos;s own handpad;
+see the mount&apos;s user manual for its menus.</source>
+        <translation>Handpad 1.0
+Raquette virtuelle pour montures de télescope informatisées.
+
+Fait fonctionner la raquette de la monture sur un PC&#xa0;: les menus, la page d&apos;état
+et les écrans de saisie de la commande s&apos;affichent ici, chaque touche va à la monture.
+Reliez la prise de raquette de la tête de monture à un port USB du PC
+avec un câble USB-série (230400 bauds, 8N1).
+Les touches et les écrans fonctionnent comme sur la raquette de la monture&#xa0;;
+ses menus sont décrits dans le manuel de la monture.</translation>
+    </message>
+</context>
+<context>
     <name>hp::AnyLink</name>
     <message>
         <source>The port is already open.</source>
@@ -89,6 +112,123 @@
     <message>
         <source>The port is closed.</source>
         <translation>Le port est fermé.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::CommandLine</name>
+    <message>
+        <source>handpad: warning: an access code of %1 digits can be guessed by anyone who reaches the web handpad with about 1 chance in %2 a day (a code of %3 digits: 1 in %4)
+</source>
+        <translation>handpad: attention&#xa0;: un code d&apos;accès de %1 chiffres peut être deviné par quiconque atteint la raquette web, avec environ 1 chance sur %2 par jour (code de %3 chiffres&#xa0;: 1 sur %4)
+</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts, as a service without a screen: it holds the port and serves the web handpad to phones.</source>
+        <translation>Une raquette virtuelle pour montures de télescope informatisées, sous forme de service sans écran&#xa0;: il occupe le port et sert la raquette web aux téléphones.</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts.</source>
+        <translation>Une raquette virtuelle pour montures de télescope informatisées.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a COM port such as COM3, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Ouvre le port NAME au démarrage (un port COM comme COM3, tcp://HOST:PORT ou &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a device such as /dev/ttyUSB0, a /dev/serial/by-id/ path, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Ouvre le port NAME au démarrage (un périphérique comme /dev/ttyUSB0, un chemin /dev/serial/by-id/, tcp://HOST:PORT ou &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Append every frame in and out to FILE.</source>
+        <translation>Ajoute à FILE chaque trame reçue et envoyée.</translation>
+    </message>
+    <message>
+        <source>Start in night vision (red on black).</source>
+        <translation>Démarre en vision nocturne (rouge sur noir).</translation>
+    </message>
+    <message>
+        <source>Scale the whole window by FACTOR, from 0.75 to 2 (or 75% to 200%).</source>
+        <translation>Met toute la fenêtre à l&apos;échelle FACTOR, de 0.75 à 2 (ou de 75% à 200%).</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
+        <translation>Utilise la langue LANGUAGE pour ce lancement&#xa0;: %1 (sinon celle choisie dans la vue de configuration).</translation>
+    </message>
+    <message>
+        <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>
+        <translation>Sert la raquette web sur [HOST:]PORT (adresse de bouclage, sauf si HOST est indiqué).</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (a new 10-digit one each start otherwise). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>Le code d&apos;accès de la raquette web, de 6 à 64 chiffres (sinon, un nouveau code de 10 chiffres à chaque démarrage). Les autres utilisateurs locaux peuvent le voir&#xa0;: préférez --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (otherwise a 10-digit one, kept until New code). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>Le code d&apos;accès de la raquette web, de 6 à 64 chiffres (sinon, un code de 10 chiffres, conservé jusqu&apos;à «&#xa0;Nouv. code&#xa0;»). Les autres utilisateurs locaux peuvent le voir&#xa0;: préférez --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>Read the web handpad&apos;s access code from the first line of FILE, which only you may read.</source>
+        <translation>Lit le code d&apos;accès de la raquette web dans la première ligne de FILE, lisible par vous seul.</translation>
+    </message>
+    <message>
+        <source>Print the access code and a QR code of the page&apos;s address with it, for the admin at this terminal.</source>
+        <translation>Affiche le code d&apos;accès et un code QR de l&apos;adresse de la page avec ce code, pour l&apos;administrateur devant ce terminal.</translation>
+    </message>
+    <message>
+        <source>Write a new random access code into the code file (--serve-code-file, by default %1), keeping its owner, mode 0600, and make the running service read it (systemctl reload handpad); then exit.</source>
+        <translation>Écrit un nouveau code d&apos;accès aléatoire dans le fichier de code (--serve-code-file, par défaut %1), en gardant son propriétaire, mode 0600, et fait lire ce code au service en marche (systemctl reload handpad)&#xa0;; puis quitte.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--language &quot;%1&quot; is not one Handpad speaks: %2</source>
+        <translation>--language &quot;%1&quot; n&apos;est pas une langue que parle Handpad&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port attend un nom de port</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--scale &quot;%1&quot; is not a factor from 0.75 to 2 (or 75% to 200%)</source>
+        <translation>--scale &quot;%1&quot; n&apos;est pas un facteur de 0.75 à 2 (ou de 75% à 200%)</translation>
+    </message>
+    <message>
+        <source>--new-code takes only --serve-code-file</source>
+        <translation>--new-code n&apos;accepte que --serve-code-file</translation>
+    </message>
+    <message>
+        <source>--serve is needed: the web handpad is how this program is used</source>
+        <translation>--serve est requis&#xa0;: ce programme s&apos;utilise par la raquette web</translation>
+    </message>
+    <message>
+        <source>--serve &quot;%1&quot; is not [HOST:]PORT with a port from 1 to 65535</source>
+        <translation>--serve &quot;%1&quot; n&apos;est pas de la forme [HOST:]PORT avec un port de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>give --serve-code or --serve-code-file, not both</source>
+        <translation>indiquez --serve-code ou --serve-code-file, pas les deux</translation>
+    </message>
+    <message>
+        <source>--serve-code needs %1 to %2 digits, and nothing else</source>
+        <translation>--serve-code attend de %1 à %2 chiffres, et rien d&apos;autre</translation>
+    </message>
+    <message>
+        <source>--serve-code-file: %1</source>
+        <translation>--serve-code-file&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +276,297 @@ Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
         <translation>
 
 Vérifiez le câble, puis appuyez sur «&#xa0;Initialiser&#xa0;» dans la vue de configuration («&#xa0;Config. port COM&#xa0;»).</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryChecks</name>
+    <message>
+        <source>Please remove following Data Error(s)<byte value="xd"/>
+</source>
+        <translation>Erreur(s) de saisie à corriger<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_h(0 - 23)<byte value="xd"/>
+</source>
+        <translation>RA_h (0 - 23)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA_m (0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA_s (0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC sign should be N or S</source>
+        <translation>Le signe DEC doit être N ou S</translation>
+    </message>
+    <message>
+        <source>DEC_d(0 - 89)<byte value="xd"/>
+</source>
+        <translation>DEC_d (0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC_m (0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC_s (0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 4 digits:  0001-9999
+you show %1</source>
+        <translation>Veuillez saisir le numéro de catalogue<byte value="xd"/>
+Le numéro de catalogue doit comporter 4 chiffres&#xa0;:  0001-9999
+vous avez saisi %1</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 4 digits:  0001-9999</source>
+        <translation>Le numéro de catalogue doit comporter 4 chiffres&#xa0;:  0001-9999</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 3 digits:  001-999</source>
+        <translation>Veuillez saisir le numéro de catalogue<byte value="xd"/>
+Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 3 digits:  001-110</source>
+        <translation>Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-110</translation>
+    </message>
+    <message>
+        <source>Time Zone Time Invalid</source>
+        <translation>Fuseau horaire invalide</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 180)<byte value="xd"/>
+</source>
+        <translation>Long. deg (0 - 180)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Long. min ( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Long. sec (0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sign should be E or W---</source>
+        <translation>Le signe de la longitude doit être E ou W---</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 90)<byte value="xd"/>
+</source>
+        <translation>Lat. deg (0 - 90)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Lat. min ( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Lat. sec (0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sign should be N or S</source>
+        <translation>Le signe de la latitude doit être N ou S</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)<byte value="xd"/>
+</source>
+        <translation>Horizon (0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Month<byte value="xd"/>
+</source>
+        <translation>Mois<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Day<byte value="xd"/>
+</source>
+        <translation>Jour<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Febrary leap year error<byte value="xd"/>
+</source>
+        <translation>Erreur d&apos;année bissextile en février<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Hour<byte value="xd"/>
+</source>
+        <translation>Heure<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Minuts<byte value="xd"/>
+</source>
+        <translation>Minutes<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Seconds<byte value="xd"/>
+</source>
+        <translation>Secondes<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Year<byte value="xd"/>
+</source>
+        <translation>Année<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA HH (0 - 23)</source>
+        <translation>RA HH (0 - 23)</translation>
+    </message>
+    <message>
+        <source>RA MM (0 - 59)</source>
+        <translation>RA MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>RA SS (0 - 59)</source>
+        <translation>RA SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be N or S</source>
+        <translation>Le signe doit être N ou S</translation>
+    </message>
+    <message>
+        <source>DEC DD (0 - 89)</source>
+        <translation>DEC DD (0 - 89)</translation>
+    </message>
+    <message>
+        <source>DEC MM (0 - 59)</source>
+        <translation>DEC MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>DEC SS (0 - 59)</source>
+        <translation>DEC SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be E or W</source>
+        <translation>Le signe doit être E ou W</translation>
+    </message>
+    <message>
+        <source>Invalid Time Zone (1 to 12</source>
+        <translation>Fuseau horaire invalide (1 à 12</translation>
+    </message>
+    <message>
+        <source>Select 0 or 30 min</source>
+        <translation>Choisissez 0 ou 30 min</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 179)</source>
+        <translation>Long. deg (0 - 179)</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)</source>
+        <translation>Long. min ( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lon sec( 0 - 59)</source>
+        <translation>Long. sec ( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 89)</source>
+        <translation>Lat. deg (0 - 89)</translation>
+    </message>
+    <message>
+        <source>Lat Min (0 - 59)</source>
+        <translation>Lat. min (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Sec (0 - 59)</source>
+        <translation>Lat. sec (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)</source>
+        <translation>Horizon (0 - 89)</translation>
+    </message>
+    <message>
+        <source>Year mush be 2020 or greater</source>
+        <translation>L&apos;année doit être 2020 ou postérieure</translation>
+    </message>
+    <message>
+        <source>Month (1 - 12)</source>
+        <translation>Mois (1 - 12)</translation>
+    </message>
+    <message>
+        <source>Hours (0 - 23)</source>
+        <translation>Heures (0 - 23)</translation>
+    </message>
+    <message>
+        <source>Minuts (0 - 59)</source>
+        <translation>Minutes (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Seconds (0 - 59)</source>
+        <translation>Secondes (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 31)</source>
+        <translation>Jour (1 - 31)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 30)</source>
+        <translation>Jour (1 - 30)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 29)</source>
+        <translation>Jours de février (1 - 29)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 28)</source>
+        <translation>Jours de février (1 - 28)</translation>
+    </message>
+    <message>
+        <source>Name must not be empty.</source>
+        <translation>Le nom ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>Name must not exceeds 10 latters.</source>
+        <translation>Le nom ne doit pas dépasser 10 caractères.</translation>
+    </message>
+    <message>
+        <source>Input string was not in a correct format.</source>
+        <translation>La saisie n&apos;a pas un format correct.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for an Int32.</source>
+        <translation>La valeur est trop grande ou trop petite pour un Int32.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for a UInt32.</source>
+        <translation>La valeur est trop grande ou trop petite pour un UInt32.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +965,29 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>Impossible d&apos;ouvrir le fichier de trace %1&#xa0;: %2
 
 Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouvez écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UserObjects</name>
+    <message>
+        <source>Input Data is not in correct format</source>
+        <translation>Les données n&apos;ont pas un format correct</translation>
+    </message>
+    <message>
+        <source>Name char should be 15 or less</source>
+        <translation>Le nom doit comporter 15 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Discription char should be 30 or less</source>
+        <translation>La description doit comporter 30 caractères au plus</translation>
+    </message>
+    <message>
+        <source>Please select an object in the list first.</source>
+        <translation>Veuillez d&apos;abord choisir un objet dans la liste.</translation>
+    </message>
+    <message>
+        <source>The selected line is too short to hold RA and DEC.</source>
+        <translation>La ligne choisie est trop courte pour contenir l&apos;ascension droite et la déclinaison.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,29 @@
     </message>
 </context>
 <context>
+    <name>hp::About</name>
+    <message>
+        <source>Handpad 1.0
+Virtual hand controller for computerised telescope mounts.
+
+Runs the mount&apos;s handpad on a PC: the controller&apos;s menus, status page
+and entry screens appear here, and every key goes to the mount.
+Connect the handpad port on the mount head to a USB port of the PC
+with a USB-serial cable (230400 baud, 8N1).
+The keys and screens work as on the mount&apos;s own handpad;
+see the mount&apos;s user manual for its menus.</source>
+        <translation>Handpad 1.0
+Pulsantiera virtuale per montature per telescopio computerizzate.
+
+Porta la pulsantiera della montatura sul PC: i menu, la pagina di stato
+e le schermate di inserimento del controller appaiono qui, ogni tasto va alla montatura.
+Collega la porta della pulsantiera sulla testa della montatura a una porta USB del PC
+con un cavo USB-seriale (230400 baud, 8N1).
+I tasti e le schermate funzionano come sulla pulsantiera della montatura;
+per i suoi menu consulta il manuale d&apos;uso della montatura.</translation>
+    </message>
+</context>
+<context>
     <name>hp::AnyLink</name>
     <message>
         <source>The port is already open.</source>
@@ -89,6 +112,123 @@
     <message>
         <source>The port is closed.</source>
         <translation>La porta è chiusa.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::CommandLine</name>
+    <message>
+        <source>handpad: warning: an access code of %1 digits can be guessed by anyone who reaches the web handpad with about 1 chance in %2 a day (a code of %3 digits: 1 in %4)
+</source>
+        <translation>handpad: attenzione: un codice di accesso di %1 cifre può essere indovinato da chiunque raggiunga la pulsantiera web, con una probabilità di circa 1 su %2 al giorno (un codice di %3 cifre: 1 su %4)
+</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts, as a service without a screen: it holds the port and serves the web handpad to phones.</source>
+        <translation>Una pulsantiera virtuale per montature computerizzate di telescopi, come servizio senza schermo: tiene aperta la porta e offre la pulsantiera web ai telefoni.</translation>
+    </message>
+    <message>
+        <source>A virtual hand controller for computerised telescope mounts.</source>
+        <translation>Una pulsantiera virtuale per montature computerizzate di telescopi.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esci.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esci.</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a COM port such as COM3, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Apri la porta NAME all&apos;avvio (una porta COM come COM3, tcp://HOST:PORT o &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Open the port NAME at start (a device such as /dev/ttyUSB0, a /dev/serial/by-id/ path, tcp://HOST:PORT, or &quot;Simulated mount&quot;).</source>
+        <translation>Apri la porta NAME all&apos;avvio (un dispositivo come /dev/ttyUSB0, un percorso /dev/serial/by-id/, tcp://HOST:PORT o &quot;Simulated mount&quot;).</translation>
+    </message>
+    <message>
+        <source>Append every frame in and out to FILE.</source>
+        <translation>Accoda a FILE ogni frame in entrata e in uscita.</translation>
+    </message>
+    <message>
+        <source>Start in night vision (red on black).</source>
+        <translation>Avvia in visione notturna (rosso su nero).</translation>
+    </message>
+    <message>
+        <source>Scale the whole window by FACTOR, from 0.75 to 2 (or 75% to 200%).</source>
+        <translation>Scala l&apos;intera finestra di un fattore FACTOR, da 0.75 a 2 (o da 75% a 200%).</translation>
+    </message>
+    <message>
+        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
+        <translation>Usa la lingua LANGUAGE in questa esecuzione: %1 (altrimenti quella scelta nella vista «Porta COM»).</translation>
+    </message>
+    <message>
+        <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>
+        <translation>Offri la pulsantiera web su [HOST:]PORT (solo in loopback se non indichi HOST).</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (a new 10-digit one each start otherwise). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>Il codice di accesso della pulsantiera web, da 6 a 64 cifre (altrimenti uno nuovo di 10 cifre a ogni avvio). Gli altri utenti locali possono vederlo: preferisci --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>The web handpad&apos;s access code, 6 to 64 digits (otherwise a 10-digit one, kept until New code). Other local users can see it: prefer --serve-code-file.</source>
+        <translation>Il codice di accesso della pulsantiera web, da 6 a 64 cifre (altrimenti uno di 10 cifre, conservato fino a «Rigenera»). Gli altri utenti locali possono vederlo: preferisci --serve-code-file.</translation>
+    </message>
+    <message>
+        <source>Read the web handpad&apos;s access code from the first line of FILE, which only you may read.</source>
+        <translation>Leggi il codice di accesso della pulsantiera web dalla prima riga di FILE, leggibile solo da te.</translation>
+    </message>
+    <message>
+        <source>Print the access code and a QR code of the page&apos;s address with it, for the admin at this terminal.</source>
+        <translation>Stampa il codice di accesso e un codice QR dell&apos;indirizzo della pagina che lo include, per l&apos;amministratore davanti a questo terminale.</translation>
+    </message>
+    <message>
+        <source>Write a new random access code into the code file (--serve-code-file, by default %1), keeping its owner, mode 0600, and make the running service read it (systemctl reload handpad); then exit.</source>
+        <translation>Scrivi un nuovo codice di accesso casuale nel file del codice (--serve-code-file, predefinito %1), mantenendone il proprietario, con modalità 0600, e fallo leggere al servizio in esecuzione (systemctl reload handpad); poi esci.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--language &quot;%1&quot; is not one Handpad speaks: %2</source>
+        <translation>--language &quot;%1&quot; non è tra le lingue di Handpad: %2</translation>
+    </message>
+    <message>
+        <source>--port needs a port name</source>
+        <translation>--port richiede un nome di porta</translation>
+    </message>
+    <message>
+        <source>--trace needs a file name</source>
+        <translation>--trace richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>--scale &quot;%1&quot; is not a factor from 0.75 to 2 (or 75% to 200%)</source>
+        <translation>--scale &quot;%1&quot; non è un fattore da 0.75 a 2 (o da 75% a 200%)</translation>
+    </message>
+    <message>
+        <source>--new-code takes only --serve-code-file</source>
+        <translation>--new-code accetta solo --serve-code-file</translation>
+    </message>
+    <message>
+        <source>--serve is needed: the web handpad is how this program is used</source>
+        <translation>--serve è obbligatorio: questo programma si usa tramite la pulsantiera web</translation>
+    </message>
+    <message>
+        <source>--serve &quot;%1&quot; is not [HOST:]PORT with a port from 1 to 65535</source>
+        <translation>--serve &quot;%1&quot; non è [HOST:]PORT con una porta da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>give --serve-code or --serve-code-file, not both</source>
+        <translation>indica --serve-code o --serve-code-file, non entrambi</translation>
+    </message>
+    <message>
+        <source>--serve-code needs %1 to %2 digits, and nothing else</source>
+        <translation>--serve-code richiede da %1 a %2 cifre, e nient&apos;altro</translation>
+    </message>
+    <message>
+        <source>--serve-code-file: %1</source>
+        <translation>--serve-code-file: %1</translation>
     </message>
 </context>
 <context>
@@ -136,6 +276,297 @@ Check the cable, then press &quot;Initialize&quot; in the setup view.</source>
         <translation>
 
 Controlla il cavo, poi premi «Inizializza» nella vista «Porta COM».</translation>
+    </message>
+</context>
+<context>
+    <name>hp::EntryChecks</name>
+    <message>
+        <source>Please remove following Data Error(s)<byte value="xd"/>
+</source>
+        <translation>Correggi i seguenti errori nei dati<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_h(0 - 23)<byte value="xd"/>
+</source>
+        <translation>RA ore(0 - 23)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA min(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>RA sec(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC sign should be N or S</source>
+        <translation>Il segno DEC deve essere N o S</translation>
+    </message>
+    <message>
+        <source>DEC_d(0 - 89)<byte value="xd"/>
+</source>
+        <translation>DEC gradi(0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_m(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC min(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>DEC_s(0 - 59)<byte value="xd"/>
+</source>
+        <translation>DEC sec(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 4 digits:  0001-9999
+you show %1</source>
+        <translation>Inserisci il numero di catalogo<byte value="xd"/>
+Il numero di catalogo deve avere 4 cifre:  0001-9999
+hai inserito %1</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 4 digits:  0001-9999</source>
+        <translation>Il numero di catalogo deve avere 4 cifre:  0001-9999</translation>
+    </message>
+    <message>
+        <source>Please enter catalog number<byte value="xd"/>
+Catalog number must be 3 digits:  001-999</source>
+        <translation>Inserisci il numero di catalogo<byte value="xd"/>
+Il numero di catalogo deve avere 3 cifre:  001-999</translation>
+    </message>
+    <message>
+        <source>Catalog number must be 3 digits:  001-110</source>
+        <translation>Il numero di catalogo deve avere 3 cifre:  001-110</translation>
+    </message>
+    <message>
+        <source>Time Zone Time Invalid</source>
+        <translation>Fuso orario non valido</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 180)<byte value="xd"/>
+</source>
+        <translation>Long. gradi (0 - 180)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Long. min( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Long. sec(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lon sign should be E or W---</source>
+        <translation>Il segno della longitudine deve essere E o W---</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 90)<byte value="xd"/>
+</source>
+        <translation>Lat. gradi (0 - 90)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat min( 0 - 59)<byte value="xd"/>
+</source>
+        <translation>Lat. min( 0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sec(0 - 59)<byte value="xd"/>
+</source>
+        <translation>Lat. sec(0 - 59)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lat sign should be N or S</source>
+        <translation>Il segno della latitudine deve essere N o S</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)<byte value="xd"/>
+</source>
+        <translation>Orizzonte(0 - 89)<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Month<byte value="xd"/>
+</source>
+        <translation>Mese<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Day<byte value="xd"/>
+</source>
+        <translation>Giorno<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Febrary leap year error<byte value="xd"/>
+</source>
+        <translation>Errore di anno bisestile a febbraio<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Hour<byte value="xd"/>
+</source>
+        <translation>Ora<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Minuts<byte value="xd"/>
+</source>
+        <translation>Minuti<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Seconds<byte value="xd"/>
+</source>
+        <translation>Secondi<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Year<byte value="xd"/>
+</source>
+        <translation>Anno<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>RA HH (0 - 23)</source>
+        <translation>RA HH (0 - 23)</translation>
+    </message>
+    <message>
+        <source>RA MM (0 - 59)</source>
+        <translation>RA MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>RA SS (0 - 59)</source>
+        <translation>RA SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be N or S</source>
+        <translation>Il segno deve essere N o S</translation>
+    </message>
+    <message>
+        <source>DEC DD (0 - 89)</source>
+        <translation>DEC DD (0 - 89)</translation>
+    </message>
+    <message>
+        <source>DEC MM (0 - 59)</source>
+        <translation>DEC MM (0 - 59)</translation>
+    </message>
+    <message>
+        <source>DEC SS (0 - 59)</source>
+        <translation>DEC SS (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Sign should be E or W</source>
+        <translation>Il segno deve essere E o W</translation>
+    </message>
+    <message>
+        <source>Invalid Time Zone (1 to 12</source>
+        <translation>Fuso orario non valido (da 1 a 12</translation>
+    </message>
+    <message>
+        <source>Select 0 or 30 min</source>
+        <translation>Scegli 0 o 30 min</translation>
+    </message>
+    <message>
+        <source>Lon Deg (0 - 179)</source>
+        <translation>Long. gradi (0 - 179)</translation>
+    </message>
+    <message>
+        <source>Lon min( 0 - 59)</source>
+        <translation>Long. min( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lon sec( 0 - 59)</source>
+        <translation>Long. sec( 0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Deg (0 - 89)</source>
+        <translation>Lat. gradi (0 - 89)</translation>
+    </message>
+    <message>
+        <source>Lat Min (0 - 59)</source>
+        <translation>Lat. min (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Lat Sec (0 - 59)</source>
+        <translation>Lat. sec (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Horison(0 - 89)</source>
+        <translation>Orizzonte(0 - 89)</translation>
+    </message>
+    <message>
+        <source>Year mush be 2020 or greater</source>
+        <translation>L&apos;anno deve essere 2020 o successivo</translation>
+    </message>
+    <message>
+        <source>Month (1 - 12)</source>
+        <translation>Mese (1 - 12)</translation>
+    </message>
+    <message>
+        <source>Hours (0 - 23)</source>
+        <translation>Ore (0 - 23)</translation>
+    </message>
+    <message>
+        <source>Minuts (0 - 59)</source>
+        <translation>Minuti (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Seconds (0 - 59)</source>
+        <translation>Secondi (0 - 59)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 31)</source>
+        <translation>Giorno (1 - 31)</translation>
+    </message>
+    <message>
+        <source>Day (1 - 30)</source>
+        <translation>Giorno (1 - 30)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 29)</source>
+        <translation>Giorni di febbraio (1 - 29)</translation>
+    </message>
+    <message>
+        <source>Febrary Days (1 - 28)</source>
+        <translation>Giorni di febbraio (1 - 28)</translation>
+    </message>
+    <message>
+        <source>Name must not be empty.</source>
+        <translation>Il nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Name must not exceeds 10 latters.</source>
+        <translation>Il nome non può superare 10 caratteri.</translation>
+    </message>
+    <message>
+        <source>Input string was not in a correct format.</source>
+        <translation>Il valore inserito non è nel formato corretto.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for an Int32.</source>
+        <translation>Il valore è troppo grande o troppo piccolo per un Int32.</translation>
+    </message>
+    <message>
+        <source>Value was either too large or too small for a UInt32.</source>
+        <translation>Il valore è troppo grande o troppo piccolo per un UInt32.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +965,29 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>Impossibile aprire il file di traccia %1: %2
 
 Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scrivere.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UserObjects</name>
+    <message>
+        <source>Input Data is not in correct format</source>
+        <translation>I dati letti non sono nel formato corretto</translation>
+    </message>
+    <message>
+        <source>Name char should be 15 or less</source>
+        <translation>Il nome deve avere al massimo 15 caratteri</translation>
+    </message>
+    <message>
+        <source>Discription char should be 30 or less</source>
+        <translation>La descrizione deve avere al massimo 30 caratteri</translation>
+    </message>
+    <message>
+        <source>Please select an object in the list first.</source>
+        <translation>Seleziona prima un oggetto nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The selected line is too short to hold RA and DEC.</source>
+        <translation>La riga selezionata è troppo corta per contenere ascensione retta e declinazione.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "entry/wholenumber.h"
 #include "link/envelope.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <array>
@@ -11,7 +12,14 @@ namespace hp {
 
 namespace {
 
-constexpr char ReportHeader[] = "Please remove following Data Error(s)\r\n";
+// The checks' words, under one name for the translations.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(hp::EntryChecks)
+};
+
+constexpr const char *ReportHeader =
+    QT_TRANSLATE_NOOP("hp::EntryChecks", "Please remove following Data Error(s)\r\n");
 constexpr int HighestSendableYear = 65535; // the year travels in 16 bits
 
 // Reads fields in the order asked; after the first conversion failure it reads nothing more,
@@ -46,10 +54,10 @@ public:
     void check(bool ok, const char *line)
     {
         if (!ok)
-            m_lines += QLatin1String(line);
+            m_lines += Words::tr(line);
     }
     bool clean() const { return m_lines.isEmpty(); }
-    QString text() const { return QLatin1String(ReportHeader) + m_lines; }
+    QString text() const { return Words::tr(ReportHeader) + m_lines; }
 
 private:
     QString m_lines;
@@ -91,13 +99,14 @@ Submission coordinates(const FieldTexts &texts)
         return message(in.failure());
 
     Report r;
-    r.check(within(raH, 0, 23), "RA_h(0 - 23)\r\n");
-    r.check(within(raM, 0, 59), "RA_m(0 - 59)\r\n");
-    r.check(within(raS, 0, 59), "RA_s(0 - 59)\r\n");
-    r.check(hasLetter(decSign, 'N') || hasLetter(decSign, 'S'), "DEC sign should be N or S");
-    r.check(within(decD, 0, 89), "DEC_d(0 - 89)\r\n");
-    r.check(within(decM, 0, 59), "DEC_m(0 - 59)\r\n");
-    r.check(within(decS, 0, 59), "DEC_s(0 - 59)\r\n");
+    r.check(within(raH, 0, 23), QT_TRANSLATE_NOOP("hp::EntryChecks", "RA_h(0 - 23)\r\n"));
+    r.check(within(raM, 0, 59), QT_TRANSLATE_NOOP("hp::EntryChecks", "RA_m(0 - 59)\r\n"));
+    r.check(within(raS, 0, 59), QT_TRANSLATE_NOOP("hp::EntryChecks", "RA_s(0 - 59)\r\n"));
+    r.check(hasLetter(decSign, 'N') || hasLetter(decSign, 'S'),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC sign should be N or S"));
+    r.check(within(decD, 0, 89), QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC_d(0 - 89)\r\n"));
+    r.check(within(decM, 0, 59), QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC_m(0 - 59)\r\n"));
+    r.check(within(decS, 0, 59), QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC_s(0 - 59)\r\n"));
     return sendOrReport(r, coordinatesFrame(raH, raM, raS, hasLetter(decSign, 'S'), decD, decM,
                                             decS));
 }
@@ -106,7 +115,7 @@ Submission catalogue4(const FieldTexts &texts)
 {
     const QString text = texts(Field::Catalogue4);
     if (text.size() != 4)
-        return message(QStringLiteral("Please enter catalog number\r\nCatalog number must be 4 "
+        return message(Words::tr("Please enter catalog number\r\nCatalog number must be 4 "
                                       "digits:  0001-9999\nyou show %1")
                            .arg(text));
     FieldReader in(texts);
@@ -117,7 +126,7 @@ Submission catalogue4(const FieldTexts &texts)
     if (in.failed())
         return message(in.failure());
     if (!within(value, 1, 9999))
-        return message(QStringLiteral("Catalog number must be 4 digits:  0001-9999"));
+        return message(Words::tr("Catalog number must be 4 digits:  0001-9999"));
     return Submission{catalogue4Frame(digits), QString()};
 }
 
@@ -125,7 +134,7 @@ Submission catalogue3(const FieldTexts &texts)
 {
     const QString text = texts(Field::Catalogue3);
     if (text.size() != 3)
-        return message(QStringLiteral(
+        return message(Words::tr(
             "Please enter catalog number\r\nCatalog number must be 3 digits:  001-999"));
     FieldReader in(texts);
     const int value = in.number(text);
@@ -135,7 +144,7 @@ Submission catalogue3(const FieldTexts &texts)
     if (in.failed())
         return message(in.failure());
     if (!within(value, 1, 110))
-        return message(QStringLiteral("Catalog number must be 3 digits:  001-110"));
+        return message(Words::tr("Catalog number must be 3 digits:  001-110"));
     return Submission{catalogue3Frame(digits), QString()};
 }
 
@@ -151,7 +160,7 @@ Submission location(const FieldTexts &texts)
         return message(in.failure());
     // An invalid time zone is reported alone, before anything else is read.
     if (!within(tzH, 1, 12) || (tzM != 0 && tzM != 30))
-        return message(QStringLiteral("Time Zone Time Invalid"));
+        return message(Words::tr("Time Zone Time Invalid"));
     v.timeZoneCode = timeZoneCode(west, tzH, tzM);
 
     const QString lonSign = in.text(Field::LonSign);
@@ -167,15 +176,23 @@ Submission location(const FieldTexts &texts)
         return message(in.failure());
 
     Report r;
-    r.check(within(v.longitudeDegrees, 0, 180), "Lon Deg (0 - 180)\r\n");
-    r.check(within(v.longitudeMinutes, 0, 59), "Lon min( 0 - 59)\r\n");
-    r.check(within(v.longitudeSeconds, 0, 59), "Lon sec(0 - 59)\r\n");
-    r.check(hasLetter(lonSign, 'E') || hasLetter(lonSign, 'W'), "Lon sign should be E or W---");
-    r.check(within(v.latitudeDegrees, 0, 90), "Lat Deg (0 - 90)\r\n");
-    r.check(within(v.latitudeMinutes, 0, 59), "Lat min( 0 - 59)\r\n");
-    r.check(within(v.latitudeSeconds, 0, 59), "Lat sec(0 - 59)\r\n");
-    r.check(hasLetter(latSign, 'N') || hasLetter(latSign, 'S'), "Lat sign should be N or S");
-    r.check(within(v.horizon, 0, 89), "Horison(0 - 89)\r\n");
+    r.check(within(v.longitudeDegrees, 0, 180),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon Deg (0 - 180)\r\n"));
+    r.check(within(v.longitudeMinutes, 0, 59),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon min( 0 - 59)\r\n"));
+    r.check(within(v.longitudeSeconds, 0, 59),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon sec(0 - 59)\r\n"));
+    r.check(hasLetter(lonSign, 'E') || hasLetter(lonSign, 'W'),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon sign should be E or W---"));
+    r.check(within(v.latitudeDegrees, 0, 90),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat Deg (0 - 90)\r\n"));
+    r.check(within(v.latitudeMinutes, 0, 59),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat min( 0 - 59)\r\n"));
+    r.check(within(v.latitudeSeconds, 0, 59),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat sec(0 - 59)\r\n"));
+    r.check(hasLetter(latSign, 'N') || hasLetter(latSign, 'S'),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat sign should be N or S"));
+    r.check(within(v.horizon, 0, 89), QT_TRANSLATE_NOOP("hp::EntryChecks", "Horison(0 - 89)\r\n"));
     v.longitudeEast = hasLetter(lonSign, 'E');
     v.latitudeSouth = hasLetter(latSign, 'S');
     return sendOrReport(r, locationFrame(v));
@@ -206,14 +223,16 @@ Submission dateTime(const FieldTexts &texts)
         return message(in.failure());
 
     Report r;
-    r.check(within(month, 1, 12), "Month\r\n");
-    r.check(within(day, 1, monthLength(month)), "Day\r\n");
-    r.check(!(month == 2 && day == 29 && !isLeapYear(year)), "Febrary leap year error\r\n");
-    r.check(within(hours, 0, 23), "Hour\r\n");
-    r.check(within(minutes, 0, 59), "Minuts\r\n");
-    r.check(within(seconds, 0, 59), "Seconds\r\n");
+    r.check(within(month, 1, 12), QT_TRANSLATE_NOOP("hp::EntryChecks", "Month\r\n"));
+    r.check(within(day, 1, monthLength(month)), QT_TRANSLATE_NOOP("hp::EntryChecks", "Day\r\n"));
+    r.check(!(month == 2 && day == 29 && !isLeapYear(year)),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Febrary leap year error\r\n"));
+    r.check(within(hours, 0, 23), QT_TRANSLATE_NOOP("hp::EntryChecks", "Hour\r\n"));
+    r.check(within(minutes, 0, 59), QT_TRANSLATE_NOOP("hp::EntryChecks", "Minuts\r\n"));
+    r.check(within(seconds, 0, 59), QT_TRANSLATE_NOOP("hp::EntryChecks", "Seconds\r\n"));
     // A year that does not fit the frame's 16 bits is refused, not sent cut short.
-    r.check(within(year, 2022, HighestSendableYear), "Year\r\n");
+    r.check(within(year, 2022, HighestSendableYear),
+            QT_TRANSLATE_NOOP("hp::EntryChecks", "Year\r\n"));
     return sendOrReport(r, dateTimeFrame(day, month, year, hours, minutes, seconds));
 }
 

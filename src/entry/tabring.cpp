@@ -2,6 +2,7 @@
 
 #include "entry/wholenumber.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <limits>
@@ -10,6 +11,12 @@
 namespace hp {
 
 namespace {
+
+// The checks' words, under one name for the translations.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(hp::EntryChecks)
+};
 
 constexpr int NameMaxLength = 10;
 
@@ -28,13 +35,20 @@ constexpr int Unbounded = std::numeric_limits<int>::max();
 const std::vector<Stop> &coordinatesRing()
 {
     static const std::vector<Stop> ring{
-        {Field::RaHours, Check::Range, 0, 23, "RA HH (0 - 23)"},
-        {Field::RaMinutes, Check::Range, 0, 59, "RA MM (0 - 59)"},
-        {Field::RaSeconds, Check::Range, 0, 59, "RA SS (0 - 59)"},
-        {Field::DecSign, Check::Sign, 0, 0, "Sign should be N or S"},
-        {Field::DecDegrees, Check::Range, 0, 89, "DEC DD (0 - 89)"},
-        {Field::DecMinutes, Check::Range, 0, 59, "DEC MM (0 - 59)"},
-        {Field::DecSeconds, Check::Range, 0, 59, "DEC SS (0 - 59)"},
+        {Field::RaHours, Check::Range, 0, 23,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "RA HH (0 - 23)")},
+        {Field::RaMinutes, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "RA MM (0 - 59)")},
+        {Field::RaSeconds, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "RA SS (0 - 59)")},
+        {Field::DecSign, Check::Sign, 0, 0,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Sign should be N or S")},
+        {Field::DecDegrees, Check::Range, 0, 89,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC DD (0 - 89)")},
+        {Field::DecMinutes, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC MM (0 - 59)")},
+        {Field::DecSeconds, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "DEC SS (0 - 59)")},
     };
     return ring;
 }
@@ -43,18 +57,30 @@ const std::vector<Stop> &locationRing()
 {
     static const std::vector<Stop> ring{
         {Field::LocationName, Check::Name, 0, 0, nullptr},
-        {Field::TzSign, Check::Sign, 0, 0, "Sign should be E or W"},
-        {Field::TzHours, Check::Range, 1, 12, "Invalid Time Zone (1 to 12"},
-        {Field::TzMinutes, Check::HalfHour, 0, 0, "Select 0 or 30 min"},
-        {Field::LonSign, Check::Sign, 0, 0, "Sign should be E or W"},
-        {Field::LonDegrees, Check::Range, 0, 179, "Lon Deg (0 - 179)"},
-        {Field::LonMinutes, Check::Range, 0, 59, "Lon min( 0 - 59)"},
-        {Field::LonSeconds, Check::Range, 0, 59, "Lon sec( 0 - 59)"},
-        {Field::LatSign, Check::Sign, 0, 0, "Sign should be N or S"},
-        {Field::LatDegrees, Check::Range, 0, 89, "Lat Deg (0 - 89)"},
-        {Field::LatMinutes, Check::Range, 0, 59, "Lat Min (0 - 59)"},
-        {Field::LatSeconds, Check::Range, 0, 59, "Lat Sec (0 - 59)"},
-        {Field::Horizon, Check::Range, 0, 89, "Horison(0 - 89)"},
+        {Field::TzSign, Check::Sign, 0, 0,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Sign should be E or W")},
+        {Field::TzHours, Check::Range, 1, 12,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Invalid Time Zone (1 to 12")},
+        {Field::TzMinutes, Check::HalfHour, 0, 0,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Select 0 or 30 min")},
+        {Field::LonSign, Check::Sign, 0, 0,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Sign should be E or W")},
+        {Field::LonDegrees, Check::Range, 0, 179,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon Deg (0 - 179)")},
+        {Field::LonMinutes, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon min( 0 - 59)")},
+        {Field::LonSeconds, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Lon sec( 0 - 59)")},
+        {Field::LatSign, Check::Sign, 0, 0,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Sign should be N or S")},
+        {Field::LatDegrees, Check::Range, 0, 89,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat Deg (0 - 89)")},
+        {Field::LatMinutes, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat Min (0 - 59)")},
+        {Field::LatSeconds, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Lat Sec (0 - 59)")},
+        {Field::Horizon, Check::Range, 0, 89,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Horison(0 - 89)")},
     };
     return ring;
 }
@@ -62,12 +88,15 @@ const std::vector<Stop> &locationRing()
 const std::vector<Stop> &dateTimeRing()
 {
     static const std::vector<Stop> ring{
-        {Field::Year, Check::Range, 2020, Unbounded, "Year mush be 2020 or greater"},
-        {Field::Month, Check::Range, 1, 12, "Month (1 - 12)"},
+        {Field::Year, Check::Range, 2020, Unbounded,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Year mush be 2020 or greater")},
+        {Field::Month, Check::Range, 1, 12, QT_TRANSLATE_NOOP("hp::EntryChecks", "Month (1 - 12)")},
         {Field::Day, Check::Day, 0, 0, nullptr},
-        {Field::Hours, Check::Range, 0, 23, "Hours (0 - 23)"},
-        {Field::Minutes, Check::Range, 0, 59, "Minuts (0 - 59)"},
-        {Field::Seconds, Check::Range, 0, 59, "Seconds (0 - 59)"},
+        {Field::Hours, Check::Range, 0, 23, QT_TRANSLATE_NOOP("hp::EntryChecks", "Hours (0 - 23)")},
+        {Field::Minutes, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Minuts (0 - 59)")},
+        {Field::Seconds, Check::Range, 0, 59,
+         QT_TRANSLATE_NOOP("hp::EntryChecks", "Seconds (0 - 59)")},
     };
     return ring;
 }
@@ -106,17 +135,17 @@ QString dayFailure(const FieldTexts &texts)
     const WholeNumber month = readWholeNumber(texts(Field::Month));
     const WholeNumber year = readWholeNumber(texts(Field::Year));
     if (!day.ok || !month.ok || !year.ok)
-        return QStringLiteral("Day (1 - 31)");
+        return Words::tr("Day (1 - 31)");
     const int d = day.value;
     switch (month.value) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-        return d >= 1 && d <= 31 ? QString() : QStringLiteral("Day (1 - 31)");
+        return d >= 1 && d <= 31 ? QString() : Words::tr("Day (1 - 31)");
     case 4: case 6: case 9: case 11:
-        return d >= 1 && d <= 30 ? QString() : QStringLiteral("Day (1 - 30)");
+        return d >= 1 && d <= 30 ? QString() : Words::tr("Day (1 - 30)");
     case 2:
         if (isLeapYear(year.value))
-            return d >= 1 && d <= 29 ? QString() : QStringLiteral("Febrary Days (1 - 29)");
-        return d >= 1 && d <= 28 ? QString() : QStringLiteral("Febrary Days (1 - 28)");
+            return d >= 1 && d <= 29 ? QString() : Words::tr("Febrary Days (1 - 29)");
+        return d >= 1 && d <= 28 ? QString() : Words::tr("Febrary Days (1 - 28)");
     default:
         return QString(); // no month to hold the day against
     }
@@ -125,10 +154,10 @@ QString dayFailure(const FieldTexts &texts)
 QString nameFailure(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("Name must not be empty.");
+        return Words::tr("Name must not be empty.");
     // Characters as the user sees them, matching how the name is sent.
     if (name.toUcs4().size() > NameMaxLength)
-        return QStringLiteral("Name must not exceeds 10 latters.");
+        return Words::tr("Name must not exceeds 10 latters.");
     return QString();
 }
 
@@ -136,7 +165,7 @@ QString nameFailure(const QString &name)
 QString failure(const Stop &stop, const FieldTexts &texts)
 {
     const QString text = texts(stop.field);
-    const QString own = QLatin1String(stop.message ? stop.message : "");
+    const QString own = stop.message ? Words::tr(stop.message) : QString();
     switch (stop.check) {
     case Check::Range:
         return inRange(text, stop.lower, stop.upper) ? QString() : own;

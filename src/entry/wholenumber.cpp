@@ -1,11 +1,18 @@
 #include "entry/wholenumber.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <limits>
 
 namespace hp {
 
 namespace {
+
+// The checks' words, under one name for the translations.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(hp::EntryChecks)
+};
 
 // The blanks a number may stand between: space, tab, line feed, vertical tab, form feed, CR.
 bool isBlank(QChar c)
@@ -53,7 +60,7 @@ Parsed parse(const QString &text)
 WholeNumber failure(const char *description)
 {
     WholeNumber r;
-    r.error = QString::fromLatin1(description);
+    r.error = Words::tr(description);
     return r;
 }
 

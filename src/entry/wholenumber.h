@@ -7,9 +7,12 @@
 namespace hp {
 
 // One description per kind of failure, shown as they stand in a message box.
-inline constexpr char NotAWholeNumber[] = "Input string was not in a correct format.";
-inline constexpr char OutsideSignedRange[] = "Value was either too large or too small for an Int32.";
-inline constexpr char OutsideUnsignedRange[] = "Value was either too large or too small for a UInt32.";
+inline constexpr const char *NotAWholeNumber =
+    QT_TRANSLATE_NOOP("hp::EntryChecks", "Input string was not in a correct format.");
+inline constexpr const char *OutsideSignedRange =
+    QT_TRANSLATE_NOOP("hp::EntryChecks", "Value was either too large or too small for an Int32.");
+inline constexpr const char *OutsideUnsignedRange =
+    QT_TRANSLATE_NOOP("hp::EntryChecks", "Value was either too large or too small for a UInt32.");
 
 struct WholeNumber {
     bool ok = false;

@@ -1,6 +1,6 @@
 #include "look/artwork.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #ifdef HANDPAD_QT_SVG
@@ -89,17 +89,19 @@ QIcon icon()
     return QIcon(pixmap(QStringLiteral("icon"), QSize(64, 64)));
 }
 
-static QString resourceText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
-}
-
 QString aboutText()
 {
-    return resourceText(QStringLiteral(":/about.txt"));
+    return QCoreApplication::translate(
+        "hp::About",
+        "Handpad 1.0\n"
+        "Virtual hand controller for computerised telescope mounts.\n"
+        "\n"
+        "Runs the mount's handpad on a PC: the controller's menus, status page\n"
+        "and entry screens appear here, and every key goes to the mount.\n"
+        "Connect the handpad port on the mount head to a USB port of the PC\n"
+        "with a USB-serial cable (230400 baud, 8N1).\n"
+        "The keys and screens work as on the mount's own handpad;\n"
+        "see the mount's user manual for its menus.");
 }
 
 QString supportAddress()

@@ -8,6 +8,7 @@
 #endif
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -18,6 +19,12 @@ namespace hp {
 namespace {
 
 constexpr int UsageError = 2;
+
+// The command line's words, under one name for the translations.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(hp::CommandLine)
+};
 
 #ifdef HANDPAD_WEB_FACE
 bool validServeAddress(const QString &text)
@@ -38,7 +45,7 @@ QString shortCodeWarning(int digits)
     const auto odds = [](int d) {
         return QLocale(QLocale::English).toString(qRound64(1.0 / WebAccess::guessChancePerDay(d)));
     };
-    return QStringLiteral("handpad: warning: an access code of %1 digits can be guessed by anyone "
+    return Words::tr("handpad: warning: an access code of %1 digits can be guessed by anyone "
                           "who reaches the web handpad with about 1 chance in %2 a day (a code "
                           "of %3 digits: 1 in %4)\n")
         .arg(digits)
@@ -74,64 +81,64 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     const QString name = headless ? QStringLiteral("handpad-headless") : QStringLiteral("handpad");
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        headless ? QStringLiteral("A virtual hand controller for computerised telescope mounts, "
+        headless ? Words::tr("A virtual hand controller for computerised telescope mounts, "
                                   "as a service without a screen: it holds the port and serves "
                                   "the web handpad to phones.")
-                 : QStringLiteral("A virtual hand controller for computerised telescope mounts."));
+                 : Words::tr("A virtual hand controller for computerised telescope mounts."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Words::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     Words::tr("Show the version and exit."));
     const QCommandLineOption port(QStringLiteral("port"),
 #ifdef Q_OS_WIN
-                                  QStringLiteral("Open the port NAME at start (a COM port such as "
+                                  Words::tr("Open the port NAME at start (a COM port such as "
                                                  "COM3, tcp://HOST:PORT, or \"Simulated "
                                                  "mount\")."),
 #else
-                                  QStringLiteral("Open the port NAME at start (a device such as "
+                                  Words::tr("Open the port NAME at start (a device such as "
                                                  "/dev/ttyUSB0, a /dev/serial/by-id/ path, "
                                                  "tcp://HOST:PORT, or \"Simulated mount\")."),
 #endif
                                   QStringLiteral("NAME"));
     const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Append every frame in and out to FILE."),
+                                   Words::tr("Append every frame in and out to FILE."),
                                    QStringLiteral("FILE"));
     const QCommandLineOption night(QStringLiteral("night"),
-                                   QStringLiteral("Start in night vision (red on black)."));
+                                   Words::tr("Start in night vision (red on black)."));
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Scale the whole window by FACTOR, from 0.75 "
+                                   Words::tr("Scale the whole window by FACTOR, from 0.75 "
                                                   "to 2 (or 75% to 200%)."),
                                    QStringLiteral("FACTOR"));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QStringLiteral("Speak LANGUAGE for this run: %1 (the setup view's choice otherwise).")
+        Words::tr("Speak LANGUAGE for this run: %1 (the setup view's choice otherwise).")
             .arg(Language::available().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     const QCommandLineOption serve(QStringLiteral("serve"),
-                                   QStringLiteral("Serve the web handpad on [HOST:]PORT "
+                                   Words::tr("Serve the web handpad on [HOST:]PORT "
                                                   "(loopback unless HOST is given)."),
                                    QStringLiteral("[HOST:]PORT"));
     const QCommandLineOption serveCode(
         QStringLiteral("serve-code"),
-        headless ? QStringLiteral("The web handpad's access code, 6 to 64 digits (a new 10-digit "
+        headless ? Words::tr("The web handpad's access code, 6 to 64 digits (a new 10-digit "
                                   "one each start otherwise). Other local users can see it: "
                                   "prefer --serve-code-file.")
-                 : QStringLiteral("The web handpad's access code, 6 to 64 digits (otherwise a "
+                 : Words::tr("The web handpad's access code, 6 to 64 digits (otherwise a "
                                   "10-digit one, kept until New code). Other local users can see "
                                   "it: prefer --serve-code-file."),
         QStringLiteral("CODE"));
     const QCommandLineOption serveCodeFile(QStringLiteral("serve-code-file"),
-                                           QStringLiteral("Read the web handpad's access code "
+                                           Words::tr("Read the web handpad's access code "
                                                           "from the first line of FILE, which "
                                                           "only you may read."),
                                            QStringLiteral("FILE"));
     const QCommandLineOption showCode(QStringLiteral("show-code"),
-                                      QStringLiteral("Print the access code and a QR code of the "
+                                      Words::tr("Print the access code and a QR code of the "
                                                      "page's address with it, for the admin at "
                                                      "this terminal."));
     const QCommandLineOption newCode(
         QStringLiteral("new-code"),
-        QStringLiteral("Write a new random access code into the code file (--serve-code-file, "
+        Words::tr("Write a new random access code into the code file (--serve-code-file, "
                        "by default %1), keeping its owner, mode 0600, and make the running "
                        "service read it (systemctl reload handpad); then exit.")
             .arg(QLatin1String(ServiceCodeFile)));
@@ -147,8 +154,9 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     // The parser names the program from the application object, which may not exist yet (or
     // may be another program's, as in a test): the usage always names the program.
     const auto helpText = [&parser, &name] {
-        static const QRegularExpression usageLine(QStringLiteral("^Usage: \\S+"));
-        return parser.helpText().replace(usageLine, QStringLiteral("Usage: ") + name);
+        // The word before " [options]" on the first line, in whatever language Qt words it.
+        static const QRegularExpression program(QStringLiteral("^([^\\n]*?)\\S+(?= \\[)"));
+        return parser.helpText().replace(program, QStringLiteral("\\1") + name);
     };
     CommandLine result;
     const auto usage = [&](const QString &problem) {
@@ -161,8 +169,17 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     if (!parser.parse(arguments))
         return usage(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usage(QStringLiteral("unexpected argument \"%1\"")
+        return usage(Words::tr("unexpected argument \"%1\"")
                          .arg(parser.positionalArguments().constFirst()));
+    Options &o = result.options;
+    // Read first: the help and the other messages are given in it.
+    if (!headless && parser.isSet(language)) {
+        o.language = Language::fromName(parser.value(language));
+        if (o.language.isEmpty())
+            return usage(Words::tr("--language \"%1\" is not one Handpad speaks: %2")
+                             .arg(parser.value(language),
+                                  Language::available().join(QStringLiteral(", "))));
+    }
     if (parser.isSet(help)) {
         result.outcome = CommandLine::Exit;
         result.output = helpText();
@@ -174,55 +191,47 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
         return result;
     }
 
-    Options &o = result.options;
     o.port = parser.value(port).trimmed();
     if (parser.isSet(port) && o.port.isEmpty() && !headless)
-        return usage(QStringLiteral("--port needs a port name"));
+        return usage(Words::tr("--port needs a port name"));
     o.trace = parser.value(trace);
     if (parser.isSet(trace) && o.trace.isEmpty() && !headless)
-        return usage(QStringLiteral("--trace needs a file name"));
+        return usage(Words::tr("--trace needs a file name"));
     o.night = !headless && parser.isSet(night);
     o.showCode = headless && parser.isSet(showCode);
     if (!headless && parser.isSet(scale)) {
         o.scale = parseScale(parser.value(scale));
         if (!o.scale)
-            return usage(QStringLiteral("--scale \"%1\" is not a factor from 0.75 to 2 "
+            return usage(Words::tr("--scale \"%1\" is not a factor from 0.75 to 2 "
                                         "(or 75% to 200%)")
                              .arg(parser.value(scale)));
-    }
-    if (!headless && parser.isSet(language)) {
-        o.language = Language::fromName(parser.value(language));
-        if (o.language.isEmpty())
-            return usage(QStringLiteral("--language \"%1\" is not one Handpad speaks: %2")
-                             .arg(parser.value(language),
-                                  Language::available().join(QStringLiteral(", "))));
     }
 #ifdef HANDPAD_WEB_FACE
     if (headless && parser.isSet(newCode)) {
         // The admin's command: the file is written, not read (it is the service's, not ours).
         if (parser.isSet(serveCode) || parser.isSet(serve))
-            return usage(QStringLiteral("--new-code takes only --serve-code-file"));
+            return usage(Words::tr("--new-code takes only --serve-code-file"));
         o.newCode = true;
         o.serveCodeFile = parser.isSet(serveCodeFile) ? parser.value(serveCodeFile)
                                                       : QLatin1String(ServiceCodeFile);
         return result;
     }
     if (headless && !parser.isSet(serve))
-        return usage(QStringLiteral("--serve is needed: the web handpad is how this program is "
+        return usage(Words::tr("--serve is needed: the web handpad is how this program is "
                                     "used"));
     if (parser.isSet(serve)) {
         o.serve = parser.value(serve).trimmed();
         if (!validServeAddress(o.serve))
-            return usage(QStringLiteral("--serve \"%1\" is not [HOST:]PORT with a port from 1 "
+            return usage(Words::tr("--serve \"%1\" is not [HOST:]PORT with a port from 1 "
                                         "to 65535")
                              .arg(parser.value(serve)));
     }
     if (parser.isSet(serveCode) && parser.isSet(serveCodeFile))
-        return usage(QStringLiteral("give --serve-code or --serve-code-file, not both"));
+        return usage(Words::tr("give --serve-code or --serve-code-file, not both"));
     if (parser.isSet(serveCode)) {
         o.serveCode = parser.value(serveCode).trimmed();
         if (!WebAccess::isCode(o.serveCode))
-            return usage(QStringLiteral("--serve-code needs %1 to %2 digits, and nothing else")
+            return usage(Words::tr("--serve-code needs %1 to %2 digits, and nothing else")
                              .arg(WebAccess::MinCodeDigits)
                              .arg(WebAccess::MaxCodeDigits));
     }
@@ -230,7 +239,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
         QString problem;
         const auto code = readAccessCodeFile(parser.value(serveCodeFile), &problem);
         if (!code)
-            return usage(QStringLiteral("--serve-code-file: %1").arg(problem));
+            return usage(Words::tr("--serve-code-file: %1").arg(problem));
         o.serveCode = *code;
         o.serveCodeFile = parser.value(serveCodeFile);
     }

@@ -1,24 +1,35 @@
 #include "userobjects/userobjects.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
 namespace hp {
 
+namespace {
+
+// The list's words, under one name for the translations.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(hp::UserObjects)
+};
+
+} // namespace
+
 QString userObjectFormatMessage()
 {
-    return QStringLiteral("Input Data is not in correct format");
+    return Words::tr("Input Data is not in correct format");
 }
 
 QString userObjectNameTooLongMessage()
 {
-    return QStringLiteral("Name char should be 15 or less");
+    return Words::tr("Name char should be 15 or less");
 }
 
 QString userObjectDescriptionTooLongMessage()
 {
-    return QStringLiteral("Discription char should be 30 or less");
+    return Words::tr("Discription char should be 30 or less");
 }
 
 namespace {
@@ -135,9 +146,9 @@ std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString
         return std::nullopt;
     };
     if (line.isEmpty())
-        return fail(QStringLiteral("Please select an object in the list first."));
+        return fail(Words::tr("Please select an object in the list first."));
     if (line.size() < ObjectRaFromEnd)
-        return fail(QStringLiteral("The selected line is too short to hold RA and DEC."));
+        return fail(Words::tr("The selected line is too short to hold RA and DEC."));
 
     const QString ra = line.mid(line.size() - ObjectRaFromEnd, ObjectRaWidth);
     const QString dec = line.right(ObjectDecWidth);

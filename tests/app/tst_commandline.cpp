@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -288,6 +289,43 @@ private slots:
         QCOMPARE(p.exitCode(), status);
         const QString shown = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
         QVERIFY2(shown.contains(says), qPrintable(shown));
+    }
+
+    // The real program's help and refusals in the language chosen in the setup view, or in the
+    // one asked for on its command line.
+    void realProgramSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("remembered") << QStringList{"--help"} << 0 << "Utilizzo: handpad [opzioni]";
+        QTest::newRow("asked for") << QStringList{"--language", "de", "--help"} << 0
+                                   << "Aufruf: handpad [Optionen]";
+        QTest::newRow("refused, in French")
+            << QStringList{"--language=fr", "--scale", "huge"} << 2 << "--scale \"huge\"";
+        QTest::newRow("English asked for") << QStringList{"--language", "en", "--help"} << 0
+                                           << "Usage: handpad [options]";
+    }
+    void realProgramSpeaksTheChosenLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Handpad")));
+        QFile conf(m_home.filePath(QStringLiteral("Handpad/handpad.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[look]\nlanguage=it\n");
+        conf.close();
+        QProcess p;
+        startHandpad(p, arguments);
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(conf.remove());
+        QCOMPARE(p.exitCode(), status);
+        const QString shown = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(shown.contains(says), qPrintable(shown));
+        // Never the English usage line in another language.
+        if (!arguments.contains(QLatin1String("en")))
+            QVERIFY2(!shown.contains(QLatin1String("Usage:")), qPrintable(shown));
     }
 
     // The real program with its code in a file: refused while others may read the file; the

@@ -5,6 +5,7 @@
 #include "options/language.h"
 #include "options/settings.h"
 #include "support/captionfaults.h"
+#include "support/entryexamples.h"
 #include "support/formfixture.h"
 
 #include <QComboBox>
@@ -173,6 +174,37 @@ private slots:
         fx.click(view.toLatin1().constData());
         const QStringList faults = captions::captionFaults(fx.form.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A refused entry is told in the window's language; in every one nothing goes on the line,
+    // and the entry put right sends the same frame.
+    void refusalsInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : Language::available())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void refusalsInTheWindowsLanguage()
+    {
+        QFETCH(QString, code);
+        Speaking speaking(code);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('7')));
+        QVERIFY(fill(fx, replaced(BackyardFields, QStringLiteral("textBox19=200"))));
+        QVERIFY(fx.messages.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        const QString header = QCoreApplication::translate(
+            "hp::EntryChecks", "Please remove following Data Error(s)\r\n");
+        const QString line = QCoreApplication::translate("hp::EntryChecks", "Lon Deg (0 - 180)\r\n");
+        QCOMPARE(fx.messages, QStringList{header + line});
+        QVERIFY(code == QLatin1String("en") || !fx.messages.first().startsWith(QLatin1String("Please")));
+        QCOMPARE(fx.nothingWritten(), QByteArray());
+        fx.messages.clear();
+        QVERIFY(fill(fx, replaced(BackyardFields, QStringLiteral("textBox19=71"))));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        QCOMPARE(fx.messages, QStringList());
+        QCOMPARE(fx.written(Backyard.size()), Backyard);
     }
 
     // The window speaks German; the mount's screen is shown as the mount sent it.
