@@ -1,5 +1,7 @@
 #include "core/handpad.h"
 
+#include "core/phrasebook.h"
+
 #include "entry/fieldrules.h"
 #include "entry/submission.h"
 #include "entry/tabring.h"
@@ -68,8 +70,20 @@ bool Handpad::reportWaitingFor(FaceId face) const
                        [face](const Report &r) { return r.face == face; });
 }
 
+void Handpad::setFaceLanguage(FaceId face, const QString &code)
+{
+    m_faceLanguages[face] = code;
+}
+
+QString Handpad::faceLanguage(FaceId face) const
+{
+    const auto it = m_faceLanguages.find(face);
+    return it == m_faceLanguages.end() ? QString() : it->second;
+}
+
 void Handpad::faceGone(FaceId face)
 {
+    m_faceLanguages.erase(face);
     m_reports.erase(std::remove_if(m_reports.begin(), m_reports.end(),
                                    [face](const Report &r) { return r.face == face; }),
                     m_reports.end());
@@ -105,7 +119,7 @@ void Handpad::initialize(const QString &portName)
         return;
     }
     if (portName.isEmpty()) {
-        tell(tr("Please Select the port first."));
+        tell(inFaceWords([] { return tr("Please Select the port first."); }));
         return;
     }
     m_openingFace = m_acting;
@@ -161,7 +175,9 @@ void Handpad::write(const QByteArray &frame)
 
 void Handpad::submit()
 {
-    const Submission s = submitEntry(m_btnMode, [this](Field f) { return fieldText(f); });
+    // What it says is in the words of the face that sent it; the rest is said as always.
+    const FieldTexts texts = [this](Field f) { return fieldText(f); };
+    const Submission s = inFaceWords([&] { return submitEntry(m_btnMode, texts); });
     if (!s.message.isEmpty())
         tell(s.message);
     else if (!s.frame.isEmpty())
@@ -184,7 +200,7 @@ void Handpad::applyRule(Field f, const QString &text)
     const FieldSpec &spec = fieldSpec(f);
     if (!spec.takesNumber())
         return;
-    const TextChange change = textChanged(f, text);
+    const TextChange change = inFaceWords([&] { return textChanged(f, text); });
     if (change.outcome == TextChange::Stored)
         m_num[std::size_t(spec.slot)] = change.slotValue;
     else if (change.outcome == TextChange::Error)
@@ -205,7 +221,8 @@ void Handpad::spin(Field f, bool up)
 
 std::optional<Field> Handpad::tab(std::optional<Field> focused)
 {
-    const TabStep step = tabStep(m_btnMode, focused, [this](Field f) { return fieldText(f); });
+    const FieldTexts texts = [this](Field f) { return fieldText(f); };
+    const TabStep step = inFaceWords([&] { return tabStep(m_btnMode, focused, texts); });
     if (step.outcome == TabStep::Move)
         return step.next;
     if (step.outcome == TabStep::Fail)
@@ -215,7 +232,7 @@ std::optional<Field> Handpad::tab(std::optional<Field> focused)
 
 void Handpad::importUserObjects(const QString &path)
 {
-    const FileRead file = readUserObjectFile(path);
+    const FileRead file = inFaceWords([&] { return readUserObjectFile(path); });
     if (!file.ok) {
         tell(file.error);
         return;
@@ -225,7 +242,9 @@ void Handpad::importUserObjects(const QString &path)
 
 void Handpad::importUserObjectData(const QByteArray &bytes)
 {
-    takeObjects(readUserObjects(decodeUserObjectText(bytes)));
+    const UserObjectRead read =
+        inFaceWords([&] { return readUserObjects(decodeUserObjectText(bytes)); });
+    takeObjects(read);
 }
 
 void Handpad::takeObjects(const UserObjectRead &read)
@@ -243,7 +262,7 @@ void Handpad::takeObjects(const UserObjectRead &read)
 void Handpad::takeUserObject(const QString &line)
 {
     QString error;
-    const auto object = importObjectLine(line, &error);
+    const auto object = inFaceWords([&] { return importObjectLine(line, &error); });
     if (!object) {
         tell(error);
         return;

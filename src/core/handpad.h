@@ -5,6 +5,7 @@
 // their slots, the keys, the submissions and the user objects. Faces (the window, the web page)
 // show what it reports and pass on what the user does; it knows none of them.
 #include "core/connection.h"
+#include "core/phrasebook.h"
 #include "core/screenstate.h"
 #include "entry/fields.h"
 #include "keys/keycommands.h"
@@ -70,6 +71,19 @@ public:
         Handpad &m_handpad;
         FaceId m_before;
     };
+
+    // The language a face speaks ("fr"); a report made for it is in its words. Empty, or a
+    // face never told: the window's.
+    void setFaceLanguage(FaceId face, const QString &code);
+    QString faceLanguage(FaceId face) const;
+    // What make() says comes in the words of the face acting; what it sets off is said as
+    // always.
+    template <typename Make>
+    auto inFaceWords(Make make) const
+    {
+        const Phrasebook::Speaking words(faceLanguage(m_acting));
+        return make();
+    }
 
     // A report waits to be read (a refused entry, a lost port). It is modal for the face that
     // shows it: that face's keys are refused until it acknowledges it; other faces go on.
@@ -152,6 +166,7 @@ private:
     quint64 m_lastReport = 0;
     FaceId m_lastFace = ComputerFace;
     FaceId m_acting = ComputerFace;
+    std::map<FaceId, QString> m_faceLanguages;
     FaceId m_openingFace = ComputerFace; // who asked for the opening under way
 };
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "core/phrasebook.h"
+
 namespace hp {
 
 // Handpad's own texts in the user's language, from the translations built into the program;
@@ -12,7 +14,7 @@ namespace hp {
 class Language
 {
 public:
-    static constexpr char English[] = "en";
+    static constexpr const char *English = Phrasebook::English;
 
     // Every language Handpad speaks, English first: "en", "de", ...
     static QStringList available();
@@ -29,7 +31,7 @@ public:
     QString current() const { return m_current; }
 
 private:
-    QTranslator m_own;
+    Phrasebook m_own;
     QTranslator m_qt;
     QString m_current = QString::fromLatin1(English);
 };

@@ -1,5 +1,6 @@
 #include "web/pageactions.h"
 
+#include "core/phrasebook.h"
 #include "entry/fieldrules.h"
 #include "link/portlist.h"
 #include "link/reconnectwatcher.h"
@@ -211,7 +212,8 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
         }
     } else if (!face.requests.allow(now)) {
         if (sendTo)
-            sendTo(page, {{str("type"), str("notice")}, {str("text"), tooManyNotice()}});
+            sendTo(page, {{str("type"), str("notice")},
+                          {str("text"), noticeFor(page, tooManyNotice)}});
         return true;
     }
     // Whatever comes next from the page comes after the texts it typed before.
@@ -227,7 +229,8 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
     } else if (held && (type == QLatin1String("tab") || type == QLatin1String("takeObject")
                         || type == QLatin1String("import"))) {
         if (sendTo)
-            sendTo(page, {{str("type"), str("notice")}, {str("text"), reportWaitsNotice()}});
+            sendTo(page, {{str("type"), str("notice")},
+                          {str("text"), noticeFor(page, reportWaitsNotice)}});
     } else if (type == QLatin1String("tab")) {
         tabMessage(page, message);
     } else if (type == QLatin1String("ack")) {
@@ -298,7 +301,9 @@ void PageActions::takeObjectMessage(const QJsonObject &message)
     // The list the page chose from may have been replaced since, or have left the screen.
     if (m_handpad.user_object() != 1
         || m_handpad.screen().entryPanel() != EntryPanel::Coordinates) {
-        m_handpad.tell(tr("The list of user objects is not showing: nothing was taken."));
+        tellInPageWords([&] {
+            return tr("The list of user objects is not showing: nothing was taken.");
+        });
         return;
     }
     const qint64 index = message.value(QLatin1String("index")).toInteger(-1);
@@ -306,7 +311,9 @@ void PageActions::takeObjectMessage(const QJsonObject &message)
     if (index >= 0
         && (!version.isDouble()
             || quint64(version.toInteger()) != m_handpad.userObjectsVersion())) {
-        m_handpad.tell(tr("The list of user objects changed: choose the object again."));
+        tellInPageWords([&] {
+            return tr("The list of user objects changed: choose the object again.");
+        });
         return;
     }
     const QStringList &lines = m_handpad.userObjects();
@@ -328,7 +335,9 @@ void PageActions::initMessage(const QJsonObject &message)
     // From the network only what the list offers: no device path or bridge typed in.
     if (!c.isOpen() && !c.isOpening() && !name.isEmpty()
         && !(offeredPorts ? offeredPorts() : QStringList()).contains(name)) {
-        m_handpad.tell(tr("%1 is not in the port list: choose a port from the list.").arg(name));
+        tellInPageWords([&] {
+            return tr("%1 is not in the port list: choose a port from the list.").arg(name);
+        });
         return;
     }
     m_handpad.initialize(name);
@@ -342,16 +351,22 @@ void PageActions::importMessage(PageId page, const QJsonObject &message)
         return;
     }
     if (size > MaxImportBytes) {
-        m_handpad.tell(tr("The file is larger than 1 MB: a list of user objects is far smaller."));
+        tellInPageWords([&] {
+            return tr("The file is larger than 1 MB: a list of user objects is far smaller.");
+        });
         return;
     }
     if (m_importer != NoPage && m_importer != page) {
-        m_handpad.tell(tr("Another page is sending a file: try again in a moment."));
+        tellInPageWords([&] {
+            return tr("Another page is sending a file: try again in a moment.");
+        });
         return;
     }
     // The allowance is never renewed: announcing again cannot hold the importer for ever.
     if (m_importer == page) {
-        m_handpad.tell(tr("A file from this page is already on its way: wait for it."));
+        tellInPageWords([&] {
+            return tr("A file from this page is already on its way: wait for it.");
+        });
         return;
     }
     const auto it = m_pages.find(page);
@@ -359,7 +374,9 @@ void PageActions::importMessage(PageId page, const QJsonObject &message)
         return;
     QElapsedTimer &last = it->second.lastImport;
     if (last.isValid() && last.elapsed() < m_importIntervalMs) {
-        m_handpad.tell(tr("One file every %1 s: try again in a moment.").arg(m_importIntervalMs / 1000));
+        tellInPageWords([&] {
+            return tr("One file every %1 s: try again in a moment.").arg(m_importIntervalMs / 1000);
+        });
         return;
     }
     last.start();
@@ -451,6 +468,12 @@ void PageActions::acknowledge(quint64 reportId)
     for (quint64 id : it->second.ids)
         m_handpad.acknowledgeReport(id);
     m_open.erase(it);
+}
+
+QString PageActions::noticeFor(PageId page, QString (*notice)()) const
+{
+    const Phrasebook::Speaking words(m_handpad.faceLanguage(faceOf(page)));
+    return notice();
 }
 
 QString PageActions::reportWaitsNotice()

@@ -99,6 +99,15 @@ signals:
     void malformed(const QString &why);
 
 private:
+    // A report of the page's own, in its words.
+    template <typename Make>
+    void tellInPageWords(Make make)
+    {
+        m_handpad.tell(m_handpad.inFaceWords(make));
+    }
+    // A notice for the page, in its words.
+    QString noticeFor(PageId page, QString (*notice)()) const;
+
     struct Scope {
         Scope(PageActions &actions, PageId page);
         ~Scope();

@@ -1,11 +1,13 @@
 #include "web/webhandpad.h"
 
 #include "core/handpad.h"
+#include "core/phrasebook.h"
 #include "web/connectionguard.h"
 #include "web/pageactions.h"
 #include "web/pageserver.h"
 
 #include <QHostInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
@@ -405,6 +407,19 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     send(page, m_state.toJson());
     if (m_actions)
         m_actions->welcome(page.id);
+    // What Handpad tells this page comes in the first of the phone's languages it speaks.
+    if (m_actions && m_handpad) {
+        QStringList languages;
+        for (const QJsonValue &name : message.value(QLatin1String("languages")).toArray())
+            if (languages.size() < MaxLanguages && name.isString())
+                languages << name.toString().left(MaxLanguageName);
+        m_handpad->setFaceLanguage(m_actions->faceOf(page.id), Phrasebook::firstSpoken(languages));
+    }
+}
+
+QString WebHandpad::languageOf(const Page &page) const
+{
+    return m_actions && m_handpad ? m_handpad->faceLanguage(m_actions->faceOf(page.id)) : QString();
 }
 
 void WebHandpad::key(Page &page, const QJsonObject &message)
@@ -419,15 +434,19 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
     // Tapped on a screen the mount has left (the page's state is a little behind): not sent as
     // if tapped on the new one. A new frame of the same mode is the same screen.
     const QJsonValue mode = message.value(QLatin1String("mode"));
+    // A notice in the page's words; only its words: what the key sets off is said as always.
+    const auto notice = [this](Page &to, auto words) {
+        const Phrasebook::Speaking speaking(languageOf(to));
+        send(to, {{QStringLiteral("type"), QStringLiteral("notice")},
+                  {QStringLiteral("text"), words()}});
+    };
     if (m_handpad && mode.isDouble() && mode.toInt() != m_handpad->btnMode()) {
-        send(page, {{QStringLiteral("type"), QStringLiteral("notice")},
-                    {QStringLiteral("text"), PageActions::screenLeftNotice()}});
+        notice(page, PageActions::screenLeftNotice);
         return;
     }
     if (!m_keyLimit.allow(m_clock.elapsed())) {
         ++m_keysRefused;
-        send(page, {{QStringLiteral("type"), QStringLiteral("notice")},
-                    {QStringLiteral("text"), tr("Too many keys at once: this one was not pressed.")}});
+        notice(page, [] { return tr("Too many keys at once: this one was not pressed."); });
         return;
     }
     // The handler may open a message box, whose event loop can take further messages: the
@@ -437,8 +456,7 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
     const bool taken = m_actions ? m_actions->actFor(page.id, press) : press();
     if (!taken)
         if (Page *p = pageOf(socket))
-            send(*p, {{QStringLiteral("type"), QStringLiteral("notice")},
-                      {QStringLiteral("text"), PageActions::reportWaitsNotice()}});
+            notice(*p, PageActions::reportWaitsNotice);
 }
 
 void WebHandpad::renewCode()

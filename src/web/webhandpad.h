@@ -37,6 +37,9 @@ class WebHandpad : public PageService
 
 public:
     static constexpr qint64 MaxMessageBytes = 4096;
+    // Of a phone's list of languages, how many names and how long each is read.
+    static constexpr int MaxLanguages = 8;
+    static constexpr int MaxLanguageName = 35;
     // The most a WebSocket frame's head takes (a 64-bit length and a mask).
     static constexpr qint64 FrameHeadBytes = 14;
     static constexpr int HelloTimeoutMs = 10000; // a socket that gives no code is dropped
@@ -150,6 +153,7 @@ private:
     void onText(QWebSocket *socket, const QString &text);
     void hello(Page &page, const QJsonObject &message);
     void key(Page &page, const QJsonObject &message);
+    QString languageOf(const Page &page) const; // the one its phone asked for, or empty
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
     void deliver(Page &page, const QString &text);

@@ -150,8 +150,11 @@ private slots:
                 return QStringLiteral("close %1 failed").arg(n);
             return QString();
         };
-        // One cycle first, so that what Qt opens once and keeps is not counted.
+        // One cycle first, so that what Qt opens once and keeps is not counted; and the setup
+        // view drawn once, as a later cycle may draw it (the faces it first draws stay open).
         QCOMPARE(cycle(0), QString());
+        fx.click("button4");
+        fx.form->grab();
         const int fdsBefore = openFileDescriptors();
         for (int n = 1; n <= 50; ++n)
             QCOMPARE(cycle(n), QString());

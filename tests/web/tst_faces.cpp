@@ -2,7 +2,9 @@
 // outlast another. A report holds only the face that shows it, every way a page leaves frees
 // what it held, every face settles on the core's field texts, entry screens open alike with or
 // without a window, objects are taken by identity and keys by the screen they were tapped on.
+#include "core/phrasebook.h"
 #include "headless/headlesshandpad.h"
+#include "options/language.h"
 #include "rawclient.h"
 #include "support/freeport.h"
 #include "support/entryexamples.h"
@@ -399,6 +401,46 @@ private slots:
         page.sendJson({{"type", "key"}, {"key", "btnDown"}, {"mode", 2}});
         QVERIFY(page.next("notice").value("text").toString().contains("screen changed"));
         QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+    }
+
+    // The window in German and a phone in French refuse the same entry: each reads why in its
+    // own words, and the line sees the same bytes from either (none, then the site).
+    void eachFaceInItsOwnWords()
+    {
+        Language german;
+        QVERIFY(german.install(QStringLiteral("de")));
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code, {"fr-CA", "fr", "en"}).isEmpty());
+        QVERIFY(fx.screen(entry('7')));
+        page.next("state");
+        const auto words = [](const char *language) {
+            const Phrasebook::Speaking speaking(QString::fromLatin1(language));
+            return QCoreApplication::translate("hp::EntryChecks", "Please remove following Data Error(s)\r\n")
+                   + QCoreApplication::translate("hp::EntryChecks", "Lon Deg (0 - 180)\r\n");
+        };
+        QVERIFY(words("de") != words("fr"));
+
+        QVERIFY(fill(fx, replaced(BackyardFields, QStringLiteral("textBox19=200"))));
+        page.received.clear();
+        page.sendJson({{"type", "key"}, {"key", "btnSelect2"}, {"mode", 7}});
+        const QJsonObject report = page.next("report");
+        QCOMPARE(lines(report), QStringList{words("fr")});
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+        page.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        QCOMPARE(fx.messages, QStringList{words("de")});
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+
+        // Put right: the same frame from the window and from the page.
+        fx.messages.clear();
+        QVERIFY(fill(fx, replaced(BackyardFields, QStringLiteral("textBox19=71"))));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
+        QCOMPARE(fx.keysWritten(Backyard.size()), Backyard);
+        page.sendJson({{"type", "key"}, {"key", "btnSelect2"}, {"mode", 7}});
+        QCOMPARE(fx.keysWritten(Backyard.size()), Backyard);
+        QCOMPARE(fx.messages, QStringList());
     }
 
     // What the computer raises (a lost port) shows with its text on every page; it holds the

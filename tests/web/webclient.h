@@ -4,6 +4,7 @@
 #include "support/wait.h"
 
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
 #include <QWebSocket>
@@ -49,12 +50,13 @@ public:
         return found;
     }
 
-    // Admitted with the code: the token it was given, empty when refused.
-    QString admit(quint16 port, const QString &code)
+    // Admitted with the code, from a phone with these languages: the token it was given, empty
+    // when refused.
+    QString admit(quint16 port, const QString &code, const QStringList &languages = {})
     {
         if (!open(port))
             return {};
-        sendJson({{"type", "hello"}, {"code", code}});
+        sendJson({{"type", "hello"}, {"code", code}, {"languages", QJsonArray::fromStringList(languages)}});
         return next(QStringLiteral("welcome")).value(QStringLiteral("token")).toString();
     }
 

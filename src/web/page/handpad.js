@@ -153,7 +153,9 @@
     const s = new WebSocket(scheme + location.host + '/socket');
     socket = s;
     watch(s);
-    s.onopen = () => s.send(JSON.stringify(hello));
+    // The phone's languages go with the hello: what Handpad tells this page comes in the first
+    // of them that it speaks.
+    s.onopen = () => s.send(JSON.stringify(Object.assign({ languages: Array.from(navigator.languages || []) }, hello)));
     s.onmessage = (event) => {
       if (socket !== s) return;
       watch(s);
