@@ -94,19 +94,27 @@ class TestBrowser : public QObject
     QString openFailure;
     bool openPage()
     {
-        if (!browser->open(pageUrl("?code=" + web->code()))) {
-            openFailure = "the browser did not open the page: " + browser->error;
-            return false;
+        const auto shown = [&] { return web->pageCount() == 1 && displayed("#richTxtRx"); };
+        // Opened a second time when the first stays blank: under load the browser has been seen
+        // to leave the first navigation after another test's start script went (an empty page
+        // that asked nothing of Handpad).
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!browser->open(pageUrl("?code=" + web->code()))) {
+                openFailure = "the browser did not open the page: " + browser->error;
+                return false;
+            }
+            if (waitUntil(shown, 20000))
+                return true;
+            if (web->pageCount() != 0
+                || !browser->execute("return document.body.innerText").toString().trimmed().isEmpty())
+                break;
         }
-        if (!waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000)) {
-            openFailure = QStringLiteral("%1 pages admitted, the display %2, the page says \"%3\"")
-                              .arg(web->pageCount())
-                              .arg(displayed("#richTxtRx") ? "shown" : "not shown")
-                              .arg(browser->execute("return document.body.innerText").toString()
-                                       .simplified().left(300));
-            return false;
-        }
-        return true;
+        openFailure = QStringLiteral("%1 pages admitted, the display %2, the page says \"%3\"")
+                          .arg(web->pageCount())
+                          .arg(displayed("#richTxtRx") ? "shown" : "not shown")
+                          .arg(browser->execute("return document.body.innerText").toString()
+                                   .simplified().left(300));
+        return false;
     }
 
     QString activeId() { return browser->execute("return document.activeElement.id").toString(); }
