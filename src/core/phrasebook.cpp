@@ -6,8 +6,15 @@ namespace hp {
 
 namespace {
 
-// Kept with the translations the build makes (translations/handpad_LANG.ts).
-const char *const Spoken[] = {"en", "de", "fr", "es", "it"};
+// Each in its own words; kept with the translations the build makes (translations/).
+struct Spoken
+{
+    const char *code;
+    const char *name;
+};
+const Spoken Languages[] = {
+    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"it", "Italiano"},
+};
 
 Phrasebook *g_installed = nullptr;
 
@@ -16,9 +23,17 @@ Phrasebook *g_installed = nullptr;
 QStringList Phrasebook::languages()
 {
     QStringList out;
-    for (const char *code : Spoken)
-        out << QString::fromLatin1(code);
+    for (const Spoken &l : Languages)
+        out << QString::fromLatin1(l.code);
     return out;
+}
+
+QString Phrasebook::nativeName(const QString &code)
+{
+    for (const Spoken &l : Languages)
+        if (code == QLatin1String(l.code))
+            return QString::fromUtf8(l.name);
+    return QString();
 }
 
 QString Phrasebook::languageOf(const QString &name)
@@ -56,6 +71,8 @@ Phrasebook::~Phrasebook()
 
 bool Phrasebook::load(const QString &code)
 {
+    if (code.isEmpty())
+        return false;
     if (code == QLatin1String(English) || m_books.count(code))
         return true;
     if (languageOf(code) != code)

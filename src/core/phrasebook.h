@@ -20,6 +20,8 @@ public:
 
     // Every language Handpad speaks, English first: "en", "de", ...
     static QStringList languages();
+    // Its own name for itself: "Deutsch".
+    static QString nativeName(const QString &code);
     // "de", "de_DE", "de-AT.UTF-8" -> "de"; empty for a language Handpad does not speak.
     static QString languageOf(const QString &name);
     // The first of a browser's or a system's list that Handpad speaks; empty for none.

@@ -6,20 +6,6 @@
 
 namespace hp {
 
-namespace {
-
-// Each language in its own words.
-struct Name
-{
-    const char *code;
-    const char *name;
-};
-const Name Names[] = {
-    {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"it", "Italiano"},
-};
-
-} // namespace
-
 QStringList Language::available()
 {
     return Phrasebook::languages();
@@ -32,10 +18,7 @@ QString Language::fromName(const QString &name)
 
 QString Language::nativeName(const QString &code)
 {
-    for (const Name &l : Names)
-        if (code == QLatin1String(l.code))
-            return QString::fromUtf8(l.name);
-    return QString();
+    return Phrasebook::nativeName(code);
 }
 
 QString Language::choose(const QString &option, const QString &remembered)
