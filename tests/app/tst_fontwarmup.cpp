@@ -2,6 +2,7 @@
 // the same families, the window's faces resolved the same way, the same widths.
 #include "look/fontwarmup.h"
 #include "look/fonts.h"
+#include "support/program.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -42,7 +43,7 @@ private slots:
         QVERIFY2(here.contains(QLatin1String(Fonts::MonoFamily)), qPrintable(here));
 
         QProcess cold;
-        cold.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--report-cold")});
+        program::start(cold, QCoreApplication::applicationFilePath(), {QStringLiteral("--report-cold")});
         QVERIFY(cold.waitForFinished(60000));
         QCOMPARE(cold.exitCode(), 0);
         QCOMPARE(here, QString::fromUtf8(cold.readAllStandardOutput()));
