@@ -1,7 +1,7 @@
 #include "app/lookoptions.h"
 
+#include "core/phrasebook.h"
 #include "look/fonts.h"
-#include "options/language.h"
 #include "look/theme.h"
 
 #include <QCheckBox>
@@ -57,8 +57,8 @@ LookOptions::LookOptions(QWidget *parent) : QWidget(parent)
     grid->addWidget(new QLabel(tr("Language"), this), 3, 0);
     m_language = new QComboBox(this);
     m_language->setObjectName(QStringLiteral("language"));
-    for (const QString &code : Language::available())
-        m_language->addItem(Language::nativeName(code), code);
+    for (const QString &code : Phrasebook::languages())
+        m_language->addItem(Phrasebook::nativeName(code), code);
     m_language->setToolTip(tr("Handpad's own words; the mount's screens stay as it sends them."));
     grid->addWidget(m_language, 3, 1, Qt::AlignLeft);
     grid->addWidget(new QLabel(tr("from the next start"), this), 3, 2, 1, 2);

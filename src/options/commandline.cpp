@@ -1,6 +1,6 @@
 #include "options/commandline.h"
 
-#include "options/language.h"
+#include "core/phrasebook.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/accesscodefile.h"
@@ -112,7 +112,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     const QCommandLineOption language(
         QStringLiteral("language"),
         Words::tr("Speak LANGUAGE for this run: %1 (the setup view's choice otherwise).")
-            .arg(Language::available().join(QStringLiteral(", "))),
+            .arg(Phrasebook::languages().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     const QCommandLineOption serve(QStringLiteral("serve"),
                                    Words::tr("Serve the web handpad on [HOST:]PORT "
@@ -174,11 +174,11 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     Options &o = result.options;
     // Read first: the help and the other messages are given in it.
     if (!headless && parser.isSet(language)) {
-        o.language = Language::fromName(parser.value(language));
+        o.language = Phrasebook::languageOf(parser.value(language));
         if (o.language.isEmpty())
             return usage(Words::tr("--language \"%1\" is not one Handpad speaks: %2")
                              .arg(parser.value(language),
-                                  Language::available().join(QStringLiteral(", "))));
+                                  Phrasebook::languages().join(QStringLiteral(", "))));
     }
     if (parser.isSet(help)) {
         result.outcome = CommandLine::Exit;

@@ -6,41 +6,22 @@
 
 namespace hp {
 
-QStringList Language::available()
-{
-    return Phrasebook::languages();
-}
-
-QString Language::fromName(const QString &name)
-{
-    return Phrasebook::languageOf(name);
-}
-
-QString Language::nativeName(const QString &code)
-{
-    return Phrasebook::nativeName(code);
-}
-
 QString Language::choose(const QString &option, const QString &remembered)
 {
-    for (const QString &asked : {option, remembered})
-        if (const QString code = fromName(asked); !code.isEmpty())
-            return code;
-    return QString::fromLatin1(English);
+    const QString code = Phrasebook::firstSpoken({option, remembered});
+    return code.isEmpty() ? QString::fromLatin1(English) : code;
 }
 
 bool Language::install(const QString &code, QString *why)
 {
-    QCoreApplication::removeTranslator(&m_qt);
-    m_current = QString::fromLatin1(English);
     if (!m_own.install(code, why))
         return false;
+    QCoreApplication::removeTranslator(&m_qt);
     // Qt's own words (the file dialog's, the message boxes' buttons) where the system has them.
     if (code != QLatin1String(English)
         && m_qt.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
-    m_current = code;
     return true;
 }
 

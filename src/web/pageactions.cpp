@@ -472,7 +472,7 @@ void PageActions::acknowledge(quint64 reportId)
 
 QString PageActions::noticeFor(PageId page, QString (*notice)()) const
 {
-    const Phrasebook::Speaking words(m_handpad.faceLanguage(faceOf(page)));
+    const Phrasebook::Speaking words(languageOf(page));
     return notice();
 }
 

@@ -68,6 +68,8 @@ public:
     void pageGone(PageId page);
     // The handpad's face that stands for the page (ComputerFace when it is not admitted).
     Handpad::FaceId faceOf(PageId page) const;
+    // The language its phone asked for; empty: the window's.
+    QString languageOf(PageId page) const { return m_handpad.faceLanguage(faceOf(page)); }
 
     // Runs what a page does on its behalf: the reports it raises go back to it, as one list.
     template <class F>

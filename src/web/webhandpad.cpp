@@ -417,10 +417,6 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     }
 }
 
-QString WebHandpad::languageOf(const Page &page) const
-{
-    return m_actions && m_handpad ? m_handpad->faceLanguage(m_actions->faceOf(page.id)) : QString();
-}
 
 void WebHandpad::key(Page &page, const QJsonObject &message)
 {
@@ -436,7 +432,7 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
     const QJsonValue mode = message.value(QLatin1String("mode"));
     // A notice in the page's words; only its words: what the key sets off is said as always.
     const auto notice = [this](Page &to, auto words) {
-        const Phrasebook::Speaking speaking(languageOf(to));
+        const Phrasebook::Speaking speaking(m_actions ? m_actions->languageOf(to.id) : QString());
         send(to, {{QStringLiteral("type"), QStringLiteral("notice")},
                   {QStringLiteral("text"), words()}});
     };

@@ -153,7 +153,6 @@ private:
     void onText(QWebSocket *socket, const QString &text);
     void hello(Page &page, const QJsonObject &message);
     void key(Page &page, const QJsonObject &message);
-    QString languageOf(const Page &page) const; // the one its phone asked for, or empty
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
     void deliver(Page &page, const QString &text);

@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, code);
-        QCOMPARE(Language::fromName(name), code);
+        QCOMPARE(Phrasebook::languageOf(name), code);
     }
 
     void choice_data()
@@ -152,7 +152,7 @@ private slots:
         };
         // The smallest: the size a first start picks on an 800 x 480 panel with a task bar.
         const double panel = Scaler::fitFactor(QSize(MyForm::Width, MyForm::Height), QSize(800, 440));
-        for (const QString &code : Language::available())
+        for (const QString &code : Phrasebook::languages())
             for (double scale : {panel, 0.75, 1.0, 1.5})
                 for (const auto &[view, screen] : views)
                     QTest::addRow("%s %d %% %s %s", qPrintable(code), int(scale * 100), view,
@@ -181,7 +181,7 @@ private slots:
     void refusalsInTheWindowsLanguage_data()
     {
         QTest::addColumn<QString>("code");
-        for (const QString &code : Language::available())
+        for (const QString &code : Phrasebook::languages())
             QTest::newRow(qPrintable(code)) << code;
     }
     void refusalsInTheWindowsLanguage()
