@@ -683,18 +683,6 @@ Katalognummer muss 3-stellig sein:  001-999</translation>
         <translation>Handpad-Anzeige</translation>
     </message>
     <message>
-        <source>Execute</source>
-        <translation>Ausführen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbruch</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
         <source>Initialize</source>
         <translation>Verbinden</translation>
     </message>
@@ -803,6 +791,177 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     </message>
 </context>
 <context>
+    <name>hp::Page</name>
+    <message>
+        <source>Access code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Open the handpad</source>
+        <translation>Handsteuerbox öffnen</translation>
+    </message>
+    <message>
+        <source>Enter the access code shown in Handpad&apos;s setup view.</source>
+        <translation>Geben Sie den Zugangscode ein, den die Setup-Ansicht von Handpad zeigt.</translation>
+    </message>
+    <message>
+        <source>The access code is digits only, at least six.</source>
+        <translation>Der Zugangscode besteht nur aus Ziffern, mindestens sechs.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again.</source>
+        <translation>Falscher Code. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again in %1 s.</source>
+        <translation>Falscher Code. Erneut versuchen in %1 s.</translation>
+    </message>
+    <message>
+        <source>This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; %1.</source>
+        <translation>Dieser Browser ist nicht mehr zugelassen (ein neuer Code, oder 30 Tage nicht benutzt): Geben Sie den Zugangscode ein; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad has a new access code: enter it; %1.</source>
+        <translation>Handpad hat einen neuen Zugangscode: Geben Sie ihn ein; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad sent this page away: enter the access code to come back.</source>
+        <translation>Handpad hat diese Seite getrennt: Geben Sie den Zugangscode ein, um zurückzukommen.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: trying your code again in %1 s.</source>
+        <translation>An dieser Handsteuerbox wurden viele falsche Codes versucht, von diesem Gerät oder anderen: Ihr Code wird in %1 s erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.</source>
+        <translation>An dieser Handsteuerbox wurden viele falsche Codes versucht, von diesem Gerät oder anderen: Drücken Sie die Schaltfläche, um Ihren Code zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device; trying again in %1 s.</source>
+        <translation>Handpad hat so viele Seiten offen, wie es annimmt: Schließen Sie eine auf einem anderen Gerät; neuer Versuch in %1 s.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device, then press the button.</source>
+        <translation>Handpad hat so viele Seiten offen, wie es annimmt: Schließen Sie eine auf einem anderen Gerät und drücken Sie dann die Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinde…</translation>
+    </message>
+    <message>
+        <source>Not live: reconnecting…</source>
+        <translation>Nicht aktuell: Verbindung wird erneuert…</translation>
+    </message>
+    <message>
+        <source>Connection to Handpad lost; trying again…</source>
+        <translation>Verbindung zu Handpad verloren; neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up: %1</source>
+        <translation>Höher: %1</translation>
+    </message>
+    <message>
+        <source>Down: %1</source>
+        <translation>Niedriger: %1</translation>
+    </message>
+    <message>
+        <source>Slew direction: %1</source>
+        <translation>Schwenkrichtung: %1</translation>
+    </message>
+    <message>
+        <source>at rest</source>
+        <translation>in Ruhe</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time</source>
+        <translation>Zeit dieses Handys</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time zone</source>
+        <translation>Zeitzone dieses Handys</translation>
+    </message>
+    <message>
+        <source>User objects</source>
+        <translation>Benutzerobjekte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MB: Handpad takes user-object files up to 1 MB.</source>
+        <translation>„%1“ ist größer als 1 MB: Handpad nimmt Benutzerobjekt-Dateien bis 1 MB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>This phone</source>
+        <translation>Dieses Handy</translation>
+    </message>
+    <message>
+        <source>Night vision: red on black</source>
+        <translation>Nachtsicht: Rot auf Schwarz</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Night vision and brightness are kept on this phone only.</source>
+        <translation>Nachtsicht und Helligkeit gelten nur auf diesem Handy.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s language</source>
+        <translation>Sprache dieses Handys</translation>
+    </message>
+    <message>
+        <source>The language is kept on this phone only.</source>
+        <translation>Die Sprache gilt nur auf diesem Handy.</translation>
+    </message>
+</context>
+<context>
     <name>hp::PageActions</name>
     <message>
         <source>The list of user objects is not showing: nothing was taken.</source>
@@ -876,6 +1035,53 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
         <translation>Ein serielles Gerät ist hier nicht verfügbar: Stellen Sie die simulierte Montierung stattdessen über TCP bereit.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SoftKey</name>
+    <message>
+        <source>Execute</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Betrieb</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>

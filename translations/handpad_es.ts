@@ -683,18 +683,6 @@ El número de catálogo debe tener 3 cifras:  001-999</translation>
         <translation>Pantalla Handpad</translation>
     </message>
     <message>
-        <source>Execute</source>
-        <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Menú</translation>
-    </message>
-    <message>
         <source>Initialize</source>
         <translation>Iniciar</translation>
     </message>
@@ -803,6 +791,177 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     </message>
 </context>
 <context>
+    <name>hp::Page</name>
+    <message>
+        <source>Access code</source>
+        <translation>Código de acceso</translation>
+    </message>
+    <message>
+        <source>Open the handpad</source>
+        <translation>Abrir el mando</translation>
+    </message>
+    <message>
+        <source>Enter the access code shown in Handpad&apos;s setup view.</source>
+        <translation>Introduzca el código de acceso que muestra la vista de configuración de Handpad.</translation>
+    </message>
+    <message>
+        <source>The access code is digits only, at least six.</source>
+        <translation>El código de acceso solo tiene cifras, al menos seis.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again.</source>
+        <translation>Código incorrecto. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again in %1 s.</source>
+        <translation>Código incorrecto. Inténtelo de nuevo dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; %1.</source>
+        <translation>Este navegador ya no está admitido (un código nuevo, o 30 días sin usarlo): introduzca el código de acceso; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad has a new access code: enter it; %1.</source>
+        <translation>Handpad tiene un código de acceso nuevo: introdúzcalo; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad sent this page away: enter the access code to come back.</source>
+        <translation>Handpad ha expulsado esta página: introduzca el código de acceso para volver.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: trying your code again in %1 s.</source>
+        <translation>Se han probado muchos códigos incorrectos en este mando, desde este dispositivo u otros: su código se vuelve a probar dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.</source>
+        <translation>Se han probado muchos códigos incorrectos en este mando, desde este dispositivo u otros: pulse el botón para probar su código.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device; trying again in %1 s.</source>
+        <translation>Handpad tiene abiertas todas las páginas que admite: cierre una en otro dispositivo; nuevo intento dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device, then press the button.</source>
+        <translation>Handpad tiene abiertas todas las páginas que admite: cierre una en otro dispositivo y pulse el botón.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Not live: reconnecting…</source>
+        <translation>Sin conexión en vivo: reconectando…</translation>
+    </message>
+    <message>
+        <source>Connection to Handpad lost; trying again…</source>
+        <translation>Se perdió la conexión con Handpad; reintentando…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Up: %1</source>
+        <translation>Subir: %1</translation>
+    </message>
+    <message>
+        <source>Down: %1</source>
+        <translation>Bajar: %1</translation>
+    </message>
+    <message>
+        <source>Slew direction: %1</source>
+        <translation>Dirección de desplazamiento: %1</translation>
+    </message>
+    <message>
+        <source>at rest</source>
+        <translation>en reposo</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time</source>
+        <translation>Hora de este móvil</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time zone</source>
+        <translation>Zona horaria de este móvil</translation>
+    </message>
+    <message>
+        <source>User objects</source>
+        <translation>Objetos de usuario</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MB: Handpad takes user-object files up to 1 MB.</source>
+        <translation>«%1» ocupa más de 1 MB: Handpad admite archivos de objetos de usuario de hasta 1 MB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read.</source>
+        <translation>No se pudo leer «%1».</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>This phone</source>
+        <translation>Este móvil</translation>
+    </message>
+    <message>
+        <source>Night vision: red on black</source>
+        <translation>Visión nocturna: rojo sobre negro</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Night vision and brightness are kept on this phone only.</source>
+        <translation>La visión nocturna y el brillo solo se guardan en este móvil.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s language</source>
+        <translation>Idioma de este móvil</translation>
+    </message>
+    <message>
+        <source>The language is kept on this phone only.</source>
+        <translation>El idioma solo se guarda en este móvil.</translation>
+    </message>
+</context>
+<context>
     <name>hp::PageActions</name>
     <message>
         <source>The list of user objects is not showing: nothing was taken.</source>
@@ -876,6 +1035,53 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
         <translation>Aquí no hay ningún dispositivo serie disponible: sirva por TCP en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SoftKey</name>
+    <message>
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>

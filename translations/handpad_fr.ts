@@ -683,18 +683,6 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
         <translation>Écran Handpad</translation>
     </message>
     <message>
-        <source>Execute</source>
-        <translation>Exécuter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Début</translation>
-    </message>
-    <message>
         <source>Initialize</source>
         <translation>Initialiser</translation>
     </message>
@@ -803,6 +791,177 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     </message>
 </context>
 <context>
+    <name>hp::Page</name>
+    <message>
+        <source>Access code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Open the handpad</source>
+        <translation>Ouvrir la raquette</translation>
+    </message>
+    <message>
+        <source>Enter the access code shown in Handpad&apos;s setup view.</source>
+        <translation>Saisissez le code d&apos;accès affiché dans la vue de configuration de Handpad.</translation>
+    </message>
+    <message>
+        <source>The access code is digits only, at least six.</source>
+        <translation>Le code d&apos;accès ne contient que des chiffres, six au moins.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again.</source>
+        <translation>Code erroné. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again in %1 s.</source>
+        <translation>Code erroné. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; %1.</source>
+        <translation>Ce navigateur n&apos;est plus admis (un nouveau code, ou 30 jours sans usage) : saisissez le code d&apos;accès ; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad has a new access code: enter it; %1.</source>
+        <translation>Handpad a un nouveau code d&apos;accès : saisissez-le ; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad sent this page away: enter the access code to come back.</source>
+        <translation>Handpad a renvoyé cette page : saisissez le code d&apos;accès pour revenir.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: trying your code again in %1 s.</source>
+        <translation>De nombreux codes erronés ont été essayés sur cette raquette, depuis cet appareil ou d&apos;autres : nouvel essai de votre code dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.</source>
+        <translation>De nombreux codes erronés ont été essayés sur cette raquette, depuis cet appareil ou d&apos;autres : appuyez sur le bouton pour essayer votre code.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device; trying again in %1 s.</source>
+        <translation>Handpad a autant de pages ouvertes qu&apos;il en accepte : fermez-en une sur un autre appareil ; nouvel essai dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device, then press the button.</source>
+        <translation>Handpad a autant de pages ouvertes qu&apos;il en accepte : fermez-en une sur un autre appareil, puis appuyez sur le bouton.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Not live: reconnecting…</source>
+        <translation>Pas à jour : reconnexion…</translation>
+    </message>
+    <message>
+        <source>Connection to Handpad lost; trying again…</source>
+        <translation>Connexion à Handpad perdue ; nouvel essai…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up: %1</source>
+        <translation>Plus : %1</translation>
+    </message>
+    <message>
+        <source>Down: %1</source>
+        <translation>Moins : %1</translation>
+    </message>
+    <message>
+        <source>Slew direction: %1</source>
+        <translation>Direction de pointage : %1</translation>
+    </message>
+    <message>
+        <source>at rest</source>
+        <translation>à l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time</source>
+        <translation>Heure de ce téléphone</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time zone</source>
+        <translation>Fuseau horaire de ce téléphone</translation>
+    </message>
+    <message>
+        <source>User objects</source>
+        <translation>Objets utilisateur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MB: Handpad takes user-object files up to 1 MB.</source>
+        <translation>« %1 » dépasse 1 Mo : Handpad accepte des fichiers d&apos;objets utilisateur jusqu&apos;à 1 Mo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read.</source>
+        <translation>« %1 » n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>This phone</source>
+        <translation>Ce téléphone</translation>
+    </message>
+    <message>
+        <source>Night vision: red on black</source>
+        <translation>Vision nocturne : rouge sur noir</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Night vision and brightness are kept on this phone only.</source>
+        <translation>La vision nocturne et la luminosité ne valent que sur ce téléphone.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s language</source>
+        <translation>Langue de ce téléphone</translation>
+    </message>
+    <message>
+        <source>The language is kept on this phone only.</source>
+        <translation>La langue ne vaut que sur ce téléphone.</translation>
+    </message>
+</context>
+<context>
     <name>hp::PageActions</name>
     <message>
         <source>The list of user objects is not showing: nothing was taken.</source>
@@ -876,6 +1035,53 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
         <translation>Aucun périphérique série n&apos;est disponible ici&#xa0;: passez plutôt par TCP.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SoftKey</name>
+    <message>
+        <source>Execute</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
     </message>
 </context>
 <context>

@@ -683,18 +683,6 @@ Il numero di catalogo deve avere 3 cifre:  001-999</translation>
         <translation>Schermo Handpad</translation>
     </message>
     <message>
-        <source>Execute</source>
-        <translation>Esegui</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
         <source>Initialize</source>
         <translation>Inizializza</translation>
     </message>
@@ -803,6 +791,177 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     </message>
 </context>
 <context>
+    <name>hp::Page</name>
+    <message>
+        <source>Access code</source>
+        <translation>Codice di accesso</translation>
+    </message>
+    <message>
+        <source>Open the handpad</source>
+        <translation>Apri la pulsantiera</translation>
+    </message>
+    <message>
+        <source>Enter the access code shown in Handpad&apos;s setup view.</source>
+        <translation>Inserisci il codice di accesso mostrato nella vista di configurazione di Handpad.</translation>
+    </message>
+    <message>
+        <source>The access code is digits only, at least six.</source>
+        <translation>Il codice di accesso è fatto solo di cifre, almeno sei.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again.</source>
+        <translation>Codice errato. Riprova.</translation>
+    </message>
+    <message>
+        <source>Wrong code. Try again in %1 s.</source>
+        <translation>Codice errato. Riprova tra %1 s.</translation>
+    </message>
+    <message>
+        <source>This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; %1.</source>
+        <translation>Questo browser non è più ammesso (un nuovo codice, o 30 giorni senza uso): inserisci il codice di accesso; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad has a new access code: enter it; %1.</source>
+        <translation>Handpad ha un nuovo codice di accesso: inseriscilo; %1.</translation>
+    </message>
+    <message>
+        <source>Handpad sent this page away: enter the access code to come back.</source>
+        <translation>Handpad ha disconnesso questa pagina: inserisci il codice di accesso per tornare.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: trying your code again in %1 s.</source>
+        <translation>Sono stati provati molti codici errati su questa pulsantiera, da questo dispositivo o da altri: il tuo codice viene riprovato tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.</source>
+        <translation>Sono stati provati molti codici errati su questa pulsantiera, da questo dispositivo o da altri: premi il pulsante per provare il tuo codice.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device; trying again in %1 s.</source>
+        <translation>Handpad ha aperte tutte le pagine che accetta: chiudine una su un altro dispositivo; nuovo tentativo tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Handpad has as many pages open as it takes: close one on another device, then press the button.</source>
+        <translation>Handpad ha aperte tutte le pagine che accetta: chiudine una su un altro dispositivo, poi premi il pulsante.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connessione…</translation>
+    </message>
+    <message>
+        <source>Not live: reconnecting…</source>
+        <translation>Non aggiornato: riconnessione…</translation>
+    </message>
+    <message>
+        <source>Connection to Handpad lost; trying again…</source>
+        <translation>Connessione a Handpad persa; nuovo tentativo…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Up: %1</source>
+        <translation>Aumenta: %1</translation>
+    </message>
+    <message>
+        <source>Down: %1</source>
+        <translation>Diminuisci: %1</translation>
+    </message>
+    <message>
+        <source>Slew direction: %1</source>
+        <translation>Direzione di puntamento: %1</translation>
+    </message>
+    <message>
+        <source>at rest</source>
+        <translation>ferma</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time</source>
+        <translation>Ora di questo telefono</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s time zone</source>
+        <translation>Fuso orario di questo telefono</translation>
+    </message>
+    <message>
+        <source>User objects</source>
+        <translation>Oggetti utente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MB: Handpad takes user-object files up to 1 MB.</source>
+        <translation>«%1» supera 1 MB: Handpad accetta file di oggetti utente fino a 1 MB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read.</source>
+        <translation>Impossibile leggere «%1».</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>This phone</source>
+        <translation>Questo telefono</translation>
+    </message>
+    <message>
+        <source>Night vision: red on black</source>
+        <translation>Visione notturna: rosso su nero</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Night vision and brightness are kept on this phone only.</source>
+        <translation>Visione notturna e luminosità valgono solo su questo telefono.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s language</source>
+        <translation>Lingua di questo telefono</translation>
+    </message>
+    <message>
+        <source>The language is kept on this phone only.</source>
+        <translation>La lingua vale solo su questo telefono.</translation>
+    </message>
+</context>
+<context>
     <name>hp::PageActions</name>
     <message>
         <source>The list of user objects is not showing: nothing was taken.</source>
@@ -876,6 +1035,53 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
         <translation>Qui non è disponibile un dispositivo seriale: esponi invece la montatura via TCP.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::SoftKey</name>
+    <message>
+        <source>Execute</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>

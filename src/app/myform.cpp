@@ -161,9 +161,12 @@ void MyForm::buildHandpadView()
     richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;color:white;}").arg(rgb(ColumnGrey)));
     m_displayWriter = std::make_unique<DisplayWriter>(richTxtRx);
 
-    btnSelect1 = textButton(this, "btnSelect1", tr("Execute"), {174, 245, 77, 26}, Qt::white, 9, "bar.svg");
-    btnSelect2 = textButton(this, "btnSelect2", tr("Cancel"), {264, 245, 77, 26}, Qt::white, 9, "bar.svg");
-    btnSelect3 = textButton(this, "btnSelect3", tr("Top"), {355, 245, 77, 26}, Qt::white, 9, "bar.svg");
+    btnSelect1 = textButton(this, "btnSelect1", QCoreApplication::translate("hp::SoftKey", "Execute"),
+                            {174, 245, 77, 26}, Qt::white, 9, "bar.svg");
+    btnSelect2 = textButton(this, "btnSelect2", QCoreApplication::translate("hp::SoftKey", "Cancel"),
+                            {264, 245, 77, 26}, Qt::white, 9, "bar.svg");
+    btnSelect3 = textButton(this, "btnSelect3", QCoreApplication::translate("hp::SoftKey", "Top"),
+                            {355, 245, 77, 26}, Qt::white, 9, "bar.svg");
     btnLeft = arrowButton(this, "btnLeft", {455, 241, 30, 30}, "key-left.svg");
     btnRight = arrowButton(this, "btnRight", {487, 241, 30, 30}, "key-right.svg");
     btnUp = arrowButton(this, "btnUp", {575, 160, 30, 30}, "key-up.svg");
@@ -608,7 +611,8 @@ void MyForm::applyScreen(const ScreenUpdate &u)
     QPushButton *const softKeys[] = {btnSelect1, btnSelect2, btnSelect3};
     for (std::size_t k = 0; k < 3; ++k)
         if (u.captions[k])
-            softKeys[k]->setText(*u.captions[k]);
+            softKeys[k]->setText(
+                QCoreApplication::translate("hp::SoftKey", u.captions[k]->toUtf8().constData()));
     if (u.select1 == Select1Visibility::Hide)
         btnSelect1->hide();
     else if (u.select1 == Select1Visibility::ShowUnlessAbout && !m_about)

@@ -38,10 +38,11 @@ HeadlessHandpad::HeadlessHandpad(const Options &options, ConnectionMemory *memor
     };
     m_web->attach(m_handpad);
     // No window here: the code is in its file on the computer at the mount.
-    m_web->setCodeWhere(
-        options.serveCodeFile.isEmpty()
-            ? tr("it is printed by handpad-headless --show-code on the computer at the mount")
-            : tr("on the computer at the mount: sudo cat %1").arg(options.serveCodeFile));
+    m_web->setCodeWhere([file = options.serveCodeFile] {
+        return file.isEmpty()
+                   ? tr("it is printed by handpad-headless --show-code on the computer at the mount")
+                   : tr("on the computer at the mount: sudo cat %1").arg(file);
+    });
     // Nobody sits at this computer: what the line tells goes to every page.
     m_web->actions()->setShowsComputerReports(true);
     m_watch.setInterval(WatchMs);

@@ -1,6 +1,8 @@
 #include "headless/headlesshandpad.h"
 #include "headless/terminationsignals.h"
+#include "core/phrasebook.h"
 #include "options/commandline.h"
+#include "options/language.h"
 #include "options/settings.h"
 #include "web/tokenstore.h"
 #include "web/webhandpad.h"
@@ -51,7 +53,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const hp::CommandLine command = hp::parseCommandLine(arguments, hp::Program::Headless);
+    hp::CommandLine command = hp::parseCommandLine(arguments, hp::Program::Headless);
+    if (command.outcome == hp::CommandLine::Exit || !command.warnings.isEmpty()) {
+        // Said in the system's language, to the admin at the terminal: its translations need an
+        // application object, a plain one.
+        QCoreApplication words(argc, argv);
+        hp::Language language;
+        language.install(hp::Language::choose(QString(), QString()));
+        command = hp::parseCommandLine(arguments, hp::Program::Headless);
+    }
     if (command.outcome == hp::CommandLine::Exit) {
         std::fputs(qPrintable(command.output), stdout);
         std::fputs(qPrintable(command.errorOutput), stderr);
@@ -60,6 +70,10 @@ int main(int argc, char *argv[])
     std::fputs(qPrintable(command.warnings), stderr);
 
     QCoreApplication app(argc, argv);
+    // The service speaks English (its log is searched in English); each page is told what
+    // concerns it in its own language.
+    hp::Phrasebook pageWords;
+    pageWords.install(QString::fromLatin1(hp::Phrasebook::English));
     // The same settings as the window's: a port chosen there is the one remembered here.
     QCoreApplication::setApplicationName(QStringLiteral("Handpad"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HANDPAD_VERSION));

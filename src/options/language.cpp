@@ -6,10 +6,18 @@
 
 namespace hp {
 
-QString Language::choose(const QString &option, const QString &remembered)
+QString Language::choose(const QString &option, const QString &remembered,
+                         const QStringList &system)
 {
-    const QString code = Phrasebook::firstSpoken({option, remembered});
+    QString code = Phrasebook::firstSpoken({option, remembered});
+    if (code.isEmpty())
+        code = Phrasebook::firstSpoken(system);
     return code.isEmpty() ? QString::fromLatin1(English) : code;
+}
+
+QStringList Language::systemLanguages()
+{
+    return QLocale::system().uiLanguages();
 }
 
 bool Language::install(const QString &code, QString *why)

@@ -18,8 +18,12 @@ public:
     // The languages, their names and how a name is read are the phrasebook's (Phrasebook::
     // languages(), nativeName(), languageOf()).
 
-    // What this run speaks: the command line's choice, else the one remembered, else English.
-    static QString choose(const QString &option, const QString &remembered);
+    // What this run speaks: the command line's choice, else the one remembered, else the
+    // first of the system's languages that Handpad speaks, else English.
+    static QString choose(const QString &option, const QString &remembered,
+                          const QStringList &system = systemLanguages());
+    // The user's languages as the system has them ("de-DE", "de", ...).
+    static QStringList systemLanguages();
 
     // Speaks `code` from now on: its translations go into the application (which must exist).
     // False, with why, when the program holds no translation for it: then nothing changes.

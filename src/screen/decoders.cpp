@@ -109,7 +109,9 @@ void decodeMenu(const ReceivedFrame &frame, ScreenUpdate &u)
         }
     }
 
-    u.captions = {QStringLiteral("Operation"), QStringLiteral("Enter"), QStringLiteral("Top")};
+    u.captions = {QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Operation")),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Enter")),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Top"))};
     u.select1 = Select1Visibility::ShowUnlessAbout;
     u.clearsPanels = true;
     u.complete = true;
@@ -121,8 +123,8 @@ void decodeYesNo(const ReceivedFrame &frame, ScreenUpdate &u)
     if (!lines)
         return;
     u.displayText = joinLines(*lines);
-    u.captions[1] = QStringLiteral("Yes");
-    u.captions[2] = QStringLiteral("No");
+    u.captions[1] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Yes"));
+    u.captions[2] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "No"));
     u.clearsPanels = true;
     u.complete = true;
 }
@@ -165,8 +167,8 @@ void decodeEntry(const ReceivedFrame &frame, ScreenUpdate &u)
         return;
     }
     u.displayText = joinLines(*lines);
-    u.captions[1] = QStringLiteral("Execute");
-    u.captions[2] = QStringLiteral("Cancel");
+    u.captions[1] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Execute"));
+    u.captions[2] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Cancel"));
     u.select1 = Select1Visibility::Hide;
     u.complete = true;
 }
@@ -223,11 +225,11 @@ void decodeStatus(const ReceivedFrame &frame, ScreenUpdate &u)
     case 0: u.slewMode = QStringLiteral("AUTO"); break;
     case 1:
         u.slewMode = QStringLiteral("SPEED");
-        u.captions[1] = QStringLiteral("Step");
+        u.captions[1] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Step"));
         break;
     case 2:
         u.slewMode = QStringLiteral("STEP");
-        u.captions[1] = QStringLiteral("Speed");
+        u.captions[1] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Speed"));
         break;
     default: break;
     }
@@ -238,8 +240,8 @@ void decodeStatus(const ReceivedFrame &frame, ScreenUpdate &u)
     if (*direction >= 0 && *direction <= 4)
         u.slewDirection = *direction;
 
-    u.captions[0] = QStringLiteral("Menu");
-    u.captions[2] = QStringLiteral("Stop");
+    u.captions[0] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Menu"));
+    u.captions[2] = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Stop"));
     u.select1 = Select1Visibility::ShowUnlessAbout;
     u.showSoftKeysUnlessAbout = true;
     u.complete = true;

@@ -46,7 +46,9 @@ struct ScreenUpdate {
     // Menu only, applied in order after the text. Positions count each "\r\n" as one character
     // and are already cut to the document, so they apply to the QTextEdit as they stand.
     std::vector<LineFormat> formats;
-    std::array<std::optional<QString>, 3> captions; // btnSelect1..3; nullopt keeps the caption
+    // btnSelect1..3; nullopt keeps the caption. In English, each face puts it into its words
+    // (context "hp::SoftKey").
+    std::array<std::optional<QString>, 3> captions;
 
     Select1Visibility select1 = Select1Visibility::Keep;
 

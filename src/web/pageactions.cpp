@@ -4,6 +4,7 @@
 #include "entry/fieldrules.h"
 #include "link/portlist.h"
 #include "link/reconnectwatcher.h"
+#include "web/pagetexts.h"
 
 #include <QJsonArray>
 
@@ -246,6 +247,10 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
         broadcast(setupMessage());
     } else if (type == QLatin1String("reconnect")) {
         m_handpad.connection().setReconnect(message.value(QLatin1String("on")).toBool());
+    } else if (type == QLatin1String("language")) {
+        // Chosen on the page: what Handpad tells it from now on comes in that language.
+        m_handpad.setFaceLanguage(faceOf(page),
+                                  PageTexts::spokenOf(message.value(QLatin1String("languages"))));
     } else {
         emit malformed(str("an unknown message type"));
         return false;

@@ -6,6 +6,9 @@
 //
 // Page -> Handpad, before admission:
 //   {"type":"hello","code":"0123456789"}   or   {"type":"hello","token":"..."}
+//                                            with "languages":["de-AT","de"]: the phone's, or
+//                                            the one chosen on the page; what Handpad tells the
+//                                            page comes in the first it speaks
 // Page -> Handpad, once admitted:
 //   {"type":"key","key":"btnUp","mode":3}    btnUp/Down/Left/Right, btnSelect1..3. On an entry
 //                                            screen btnSelect2 submits the entry. mode: the
@@ -36,12 +39,16 @@
 //                                            one, or gives up an opening under way
 //   {"type":"refresh"}                        the port list again
 //   {"type":"reconnect","on":true}            reconnect after a loss, remembered
+//   {"type":"language","languages":["fr"]}    as the hello's: another language chosen
 //
-// takeObject, import, init, refresh and reconnect: at most 10 a second from a page, more are
+// takeObject, import, init, refresh, reconnect and language: at most 10 a second from a page, more are
 // refused with a "notice". Typing (field, focus, spin, tab, ack) is never refused: past 50 a
 // second, a field's texts are merged and only its latest is taken. Whatever waits unsent for a
 // page counts as it is queued: past 256 KB beyond the largest single message (an object list
 // may be a megabyte), the page is dropped.
+//
+// The page's own words come from GET /texts?want=de-AT,de (PageTexts::json), before it
+// connects.
 //
 // Handpad -> page:
 //   {"type":"welcome","token":"..."}          admitted (token only when a code was given)

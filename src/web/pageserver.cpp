@@ -1,12 +1,14 @@
 #include "web/pageserver.h"
 
 #include "web/connectionguard.h"
+#include "web/pagetexts.h"
 
 #include <QFile>
 #include <QHash>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpSocket>
+#include <QUrlQuery>
 
 #include <optional>
 #include <utility>
@@ -96,7 +98,17 @@ bool PageServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         return path == QLatin1String(SocketPath);
     if (request.method() != QHttpServerRequest::Method::Get)
         return false;
-    const PageFile *file = pageFile(path == QLatin1String("/index.html") ? QStringLiteral("/") : path);
+    // The page's words in the first of the phone's languages that Handpad speaks.
+    std::optional<PageFile> texts;
+    if (path == QLatin1String(TextsPath)) {
+        const QStringList want = QUrlQuery(request.url())
+                                     .queryItemValue(QStringLiteral("want"), QUrl::FullyDecoded)
+                                     .split(QLatin1Char(','));
+        texts = PageFile{PageTexts::json(PageTexts::spokenOf(want)),
+                         QByteArrayLiteral("application/json")};
+    }
+    const PageFile *file = texts ? &*texts
+                                 : pageFile(path == QLatin1String("/index.html") ? QStringLiteral("/") : path);
     if (!file)
         return false;
     if (m_guard && !m_guard->mayAnswer(socket))

@@ -9,13 +9,15 @@ namespace hp {
 
 class ConnectionGuard;
 
-// The web handpad's HTTP side: the page and its two files from the resources, and the upgrade
-// of SocketPath to a WebSocket (newWebSocketConnection). Nothing else is served, and nothing
+// The web handpad's HTTP side: the page and its files from the resources, its words in a
+// language (TextsPath?want=de-AT,de), and the upgrade of SocketPath to a WebSocket
+// (newWebSocketConnection). Nothing else is served, and nothing
 // to a request that names another host, comes from another site's page, or carries a body.
 class PageServer : public QAbstractHttpServer
 {
 public:
     static constexpr char SocketPath[] = "/socket";
+    static constexpr char TextsPath[] = "/texts";
 
     using QAbstractHttpServer::QAbstractHttpServer;
 

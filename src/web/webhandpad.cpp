@@ -5,6 +5,7 @@
 #include "web/connectionguard.h"
 #include "web/pageactions.h"
 #include "web/pageserver.h"
+#include "web/pagetexts.h"
 
 #include <QHostInfo>
 #include <QJsonArray>
@@ -373,11 +374,14 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
 {
     const QJsonValue token = message.value(QLatin1String("token"));
     const QJsonValue code = message.value(QLatin1String("code"));
+    // What Handpad tells this page comes in the first of the phone's languages it speaks.
+    const QString language = PageTexts::spokenOf(message.value(QLatin1String("languages")));
     if (token.isString()) {
         if (!m_access.admits(token.toString())) {
+            const Phrasebook::Speaking speaking(language);
             send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
                         {QStringLiteral("reason"), QStringLiteral("token")},
-                        {QStringLiteral("where"), m_codeWhere}});
+                        {QStringLiteral("where"), m_codeWhere()}});
             return;
         }
         if (!admit(page))
@@ -407,14 +411,8 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     send(page, m_state.toJson());
     if (m_actions)
         m_actions->welcome(page.id);
-    // What Handpad tells this page comes in the first of the phone's languages it speaks.
-    if (m_actions && m_handpad) {
-        QStringList languages;
-        for (const QJsonValue &name : message.value(QLatin1String("languages")).toArray())
-            if (languages.size() < MaxLanguages && name.isString())
-                languages << name.toString().left(MaxLanguageName);
-        m_handpad->setFaceLanguage(m_actions->faceOf(page.id), Phrasebook::firstSpoken(languages));
-    }
+    if (m_actions && m_handpad)
+        m_handpad->setFaceLanguage(m_actions->faceOf(page.id), language);
 }
 
 
@@ -483,11 +481,13 @@ void WebHandpad::sendAway(const QString &reason)
     for (Page &p : m_pages) {
         if (!p.admitted)
             continue;
+        const Phrasebook::Speaking speaking(m_actions ? m_actions->languageOf(p.id) : QString());
+        const QString where = m_codeWhere();
         leave(p);
         any = true;
         send(p, {{QStringLiteral("type"), QStringLiteral("refused")},
                  {QStringLiteral("reason"), reason},
-                 {QStringLiteral("where"), m_codeWhere}});
+                 {QStringLiteral("where"), where}});
         p.socket->close(QWebSocketProtocol::CloseCodeNormal);
     }
     if (any)

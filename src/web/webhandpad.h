@@ -37,9 +37,6 @@ class WebHandpad : public PageService
 
 public:
     static constexpr qint64 MaxMessageBytes = 4096;
-    // Of a phone's list of languages, how many names and how long each is read.
-    static constexpr int MaxLanguages = 8;
-    static constexpr int MaxLanguageName = 35;
     // The most a WebSocket frame's head takes (a 64-bit length and a mask).
     static constexpr qint64 FrameHeadBytes = 14;
     static constexpr int HelloTimeoutMs = 10000; // a socket that gives no code is dropped
@@ -115,9 +112,8 @@ public:
     void sendPagesAway() override;
 
     // Where the person at the phone finds the code, for the page to say when it asks for it
-    // again (the window's setup view unless told otherwise).
-    void setCodeWhere(const QString &where) { m_codeWhere = where; }
-    QString codeWhere() const { return m_codeWhere; }
+    // again (the window's setup view unless told otherwise); made in the page's words.
+    void setCodeWhere(std::function<QString()> where) { m_codeWhere = std::move(where); }
 
     // Shorter time limits (tests); from the next start().
     void setTimeouts(int requestMs, int helloMs);
@@ -194,7 +190,9 @@ private:
     QTimer m_liveness;
     int m_aliveMs = AliveMs;
     int m_silentMs = SilentMs;
-    QString m_codeWhere = tr("it is shown in the setup view of Handpad's window");
+    std::function<QString()> m_codeWhere = [] {
+        return tr("it is shown in the setup view of Handpad's window");
+    };
 };
 
 } // namespace hp

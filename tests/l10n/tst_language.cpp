@@ -58,18 +58,25 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QStringList>("system");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("nothing asked") << "" << "" << "en";
-        QTest::newRow("the command line first") << "fr" << "de" << "fr";
-        QTest::newRow("the one remembered") << "" << "it" << "it";
-        QTest::newRow("an unknown remembered one") << "" << "xx" << "en";
+        const QStringList german{"de-DE", "de"};
+        QTest::newRow("nothing asked, a C system") << "" << "" << QStringList{"C"} << "en";
+        QTest::newRow("the system's") << "" << "" << german << "de";
+        QTest::newRow("the system's first spoken") << "" << "" << QStringList{"pt-BR", "it-IT"} << "it";
+        QTest::newRow("English first on the system") << "" << "" << QStringList{"en-GB", "fr"} << "en";
+        QTest::newRow("the command line first") << "fr" << "it" << german << "fr";
+        QTest::newRow("English asked on a German system") << "en" << "" << german << "en";
+        QTest::newRow("the one remembered") << "" << "it" << german << "it";
+        QTest::newRow("an unknown remembered one") << "" << "xx" << german << "de";
     }
     void choice()
     {
         QFETCH(QString, option);
         QFETCH(QString, remembered);
+        QFETCH(QStringList, system);
         QFETCH(QString, spoken);
-        QCOMPARE(Language::choose(option, remembered), spoken);
+        QCOMPARE(Language::choose(option, remembered, system), spoken);
     }
 
     // Each language's own words and Qt's, and English again after it.
@@ -140,24 +147,35 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<QString>("view");
         QTest::addColumn<QByteArray>("screen");
-        const std::pair<const char *, QByteArray> views[] = {
-            {"button5", QByteArray()},
-            {"button4", QByteArray()},
-            {"button3", QByteArray()},
-            {"button5", entry('3')},
-            {"button5", entry('4')},
-            {"button5", entry('9')},
-            {"button5", entry('7')},
-            {"button5", entry('8')},
+        // The view, the screen that sets its soft keys, and the row's name for it.
+        struct View {
+            const char *button;
+            QByteArray screen;
+            const char *name;
+        };
+        const View views[] = {
+            {"button5", QByteArray(), "handpad"},
+            {"button4", QByteArray(), "setup"},
+            {"button3", QByteArray(), "about"},
+            {"button5", menu({"Select Item", "Telescope Align", "Setup Mode", "Utilities"}, 1), "menu"},
+            {"button5", yesNo("Park the mount?", "1 = Yes  2 = No"), "yes/no"},
+            {"button5", status("Tracking", "RA 05h35m DEC +22d01", "Local 21:04", 42, 1, 1, 1, 0),
+             "status, speed"},
+            {"button5", status("Tracking", "RA 05h35m DEC +22d01", "Local 21:04", 42, 1, 1, 2, 0),
+             "status, step"},
+            {"button5", entry('3'), "entry 3"},
+            {"button5", entry('4'), "entry 4"},
+            {"button5", entry('9'), "entry 9"},
+            {"button5", entry('7'), "entry 7"},
+            {"button5", entry('8'), "entry 8"},
         };
         // The smallest: the size a first start picks on an 800 x 480 panel with a task bar.
         const double panel = Scaler::fitFactor(QSize(MyForm::Width, MyForm::Height), QSize(800, 440));
         for (const QString &code : Phrasebook::languages())
             for (double scale : {panel, 0.75, 1.0, 1.5})
-                for (const auto &[view, screen] : views)
-                    QTest::addRow("%s %d %% %s %s", qPrintable(code), int(scale * 100), view,
-                                  screen.isEmpty() ? "" : screen.mid(2, 1).constData())
-                        << code << scale << QString::fromLatin1(view) << screen;
+                for (const View &v : views)
+                    QTest::addRow("%s %d %% %s", qPrintable(code), int(scale * 100), v.name)
+                        << code << scale << QString::fromLatin1(v.button) << v.screen;
     }
     void captionsFitInEveryLanguage()
     {

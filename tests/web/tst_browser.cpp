@@ -330,7 +330,8 @@ private slots:
     void rightCodeRetriedAfterTheWait()
     {
         QVERIFY2(openPage(), qPrintable(openFailure));
-        web->setCodeWhere(QStringLiteral("on the computer at the mount: sudo cat /etc/handpad/access-code"));
+        web->setCodeWhere(
+            [] { return QStringLiteral("on the computer at the mount: sudo cat /etc/handpad/access-code"); });
         // New code in the window's setup view.
         auto *newCode = fx.form->findChild<QPushButton *>(QStringLiteral("btnNewCode"));
         QVERIFY(newCode && newCode->isEnabled());

@@ -5,6 +5,7 @@
   const TokenKey = 'handpad-token';
   const NightKey = 'handpad-night';
   const BrightnessKey = 'handpad-brightness';
+  const LanguageKey = 'handpad-language';
   const RetryMs = 2000;
   const FullRetryMs = 10000; // all places for pages taken: one may be closed meanwhile
   const MinWaitMs = 1000;    // a wait the server gives is never retried sooner than this
@@ -16,9 +17,9 @@
   const MaxDisplayPx = 34;
   const byId = (id) => document.getElementById(id);
   const KeyIds = ['btnUp', 'btnDown', 'btnLeft', 'btnRight', 'btnSelect1', 'btnSelect2', 'btnSelect3'];
-  const SlewNames = ['at rest', 'up', 'down', 'right', 'left'];
+  const SlewNames = () => [t('at rest'), t('up'), t('down'), t('right'), t('left')];
   const CodePattern = /^[0-9]{6,64}$/;
-  const AskCode = 'Enter the access code shown in Handpad\'s setup view.';
+  const AskCode = () => t("Enter the access code shown in Handpad's setup view.");
 
   // The window's entry panels: rows of fields in its order, with its captions and ids. A row's
   // fields sit in four columns as in the window; "wide" fields take more of them.
@@ -79,8 +80,22 @@
   let reportReturn = '';     // the field that had the focus when the report came
   let setup = { ports: [], port: '', open: false, opening: false, reconnect: false };
   let serverNight = false;
+  let lastState = null;      // the handpad view last shown, shown again in other words
+
+  // The page's words in the language shown, by their English: Handpad serves them (GET /texts)
+  // from its own translations. Until they come, and for English, the page's own are used.
+  let words = {};
+  let spoken = 'en';
+  let spokenNames = [];      // [{code, name}] of every language Handpad speaks
+  const sources = new WeakMap(); // each text and attribute of the page as written, in English
 
   window.handpadTaps = [];
+
+  // A text of the page in its words: "%1" and the like stand for args, in order.
+  function t(source, ...args) {
+    const said = Object.prototype.hasOwnProperty.call(words, source) ? String(words[source]) : source;
+    return said.replace(/%([1-9])/g, (all, n) => (n <= args.length ? String(args[n - 1]) : all));
+  }
 
   function stored(key) {
     try { return localStorage.getItem(key); } catch (e) { return null; }
@@ -135,7 +150,7 @@
       if (socket !== s) return;
       s.onclose = null;
       s.close();
-      lost('Not live: reconnecting\u2026', 0);
+      lost(t('Not live: reconnecting…'), 0);
     }, silenceMs());
   }
 
@@ -153,9 +168,9 @@
     const s = new WebSocket(scheme + location.host + '/socket');
     socket = s;
     watch(s);
-    // The phone's languages go with the hello: what Handpad tells this page comes in the first
+    // The page's languages go with the hello: what Handpad tells this page comes in the first
     // of them that it speaks.
-    s.onopen = () => s.send(JSON.stringify(Object.assign({ languages: Array.from(navigator.languages || []) }, hello)));
+    s.onopen = () => s.send(JSON.stringify(Object.assign({ languages: wantedLanguages() }, hello)));
     s.onmessage = (event) => {
       if (socket !== s) return;
       watch(s);
@@ -165,7 +180,7 @@
       receive(message);
     };
     s.onclose = () => {
-      if (socket === s) lost('Connection to Handpad lost; trying again\u2026', RetryMs);
+      if (socket === s) lost(t('Connection to Handpad lost; trying again…'), RetryMs);
     };
   }
 
@@ -180,7 +195,7 @@
     showReport();
     setLive(false, why);
     if (refused) return;
-    if (!admitted && !storedToken()) { showCodeForm(AskCode); return; }
+    if (!admitted && !storedToken()) { showCodeForm(AskCode()); return; }
     resume = () => connect({ type: 'hello', token: storedToken() || '' });
     retryTimer = setTimeout(resume, retryMs);
   }
@@ -201,7 +216,7 @@
     socket.close();
     // A file picked as the page came back (a phone's picker hides the page) goes on the new one.
     const file = pendingFile;
-    lost('Not live: reconnecting\u2026', 0);
+    lost(t('Not live: reconnecting…'), 0);
     pendingFile = file;
     if (resume) resume();
   }
@@ -257,30 +272,31 @@
       if (socket) { socket.onclose = null; socket.close(); }
       lost('', 0);
       const seconds = Math.ceil((m.waitMs || 0) / 1000);
-      // The program that serves says where its code is: a window's setup view, or a file.
-      const where = typeof m.where === 'string' && m.where ? m.where : "it is shown in the setup view of Handpad's window";
+      // The program that serves says where its code is, in this page's words: a window's setup
+      // view, or a file.
+      const where = typeof m.where === 'string' ? m.where : '';
       if (m.reason === 'token') {
         storeToken(null);
-        showCodeForm('This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; ' + where + '.');
+        showCodeForm(t('This browser is no longer admitted (a new code, or unused for 30 days): enter the access code; %1.', where));
       } else if (m.reason === 'newCode') {
         storeToken(null);
-        showCodeForm('Handpad has a new access code: enter it; ' + where + '.');
+        showCodeForm(t('Handpad has a new access code: enter it; %1.', where));
       } else if (m.reason === 'sentAway') {
         storeToken(null);
-        showCodeForm('Handpad sent this page away: enter the access code to come back.');
+        showCodeForm(t('Handpad sent this page away: enter the access code to come back.'));
       } else if (m.reason === 'wait') {
         // Wrong codes from anywhere slow every code down, the right one too: not this user's
         // fault, so the page tries again by itself.
         retryAfter(lastHello, m.waitMs,
-          (s) => 'Many wrong codes were tried on this handpad, from this device or others: trying your code again in ' + s + ' s.',
-          'Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.');
+          (s) => t('Many wrong codes were tried on this handpad, from this device or others: trying your code again in %1 s.', s),
+          t('Many wrong codes were tried on this handpad, from this device or others: press the button to try your code.'));
       } else if (m.reason === 'full') {
         // Not a refusal of this page: the token stays, and the same hello goes again.
         retryAfter(lastHello, FullRetryMs,
-          (s) => 'Handpad has as many pages open as it takes: close one on another device; trying again in ' + s + ' s.',
-          'Handpad has as many pages open as it takes: close one on another device, then press the button.');
+          (s) => t('Handpad has as many pages open as it takes: close one on another device; trying again in %1 s.', s),
+          t('Handpad has as many pages open as it takes: close one on another device, then press the button.'));
       } else {
-        showCodeForm(seconds > 0 ? 'Wrong code. Try again in ' + seconds + ' s.' : 'Wrong code. Try again.');
+        showCodeForm(seconds > 0 ? t('Wrong code. Try again in %1 s.', seconds) : t('Wrong code. Try again.'));
       }
       break;
     }
@@ -339,6 +355,7 @@
   function seenAll(m) { return (Number(m.seen) || 0) >= seq; }
 
   function render(state) {
+    lastState = state;
     const mode = Number.isInteger(state.btnMode) ? state.btnMode : null;
     if (mode !== shownMode) screenColumns = 0;
     shownMode = mode;
@@ -351,7 +368,7 @@
     for (const id of ['btnSelect1', 'btnSelect2', 'btnSelect3']) {
       const key = state.keys && state.keys[id];
       if (!key) continue;
-      byId(id).textContent = key.text;
+      byId(id).textContent = t(String(key.text || ''));
       byId(id).classList.toggle('gone', !key.visible);
     }
     for (const id of ['lblTracking', 'lblSlewMode', 'lblTrackingSpeed', 'lblDidplayedCoordinates'])
@@ -359,8 +376,9 @@
     const slew = byId('pictureBox1');
     const direction = Number(state.slewDirection) || 0;
     slew.dataset.direction = String(direction);
-    slew.setAttribute('aria-label', 'Slew direction: ' + (SlewNames[direction] || SlewNames[0]));
-    showPanel(Panels[state.panel] ? state.panel : '', state.label14 || '');
+    const names = SlewNames();
+    slew.setAttribute('aria-label', t('Slew direction: %1', names[direction] || names[0]));
+    showPanel(Panels[state.panel] ? state.panel : '', t(String(state.label14 || '')));
   }
 
   // --- Display ----------------------------------------------------------------------------------
@@ -447,11 +465,10 @@
         const label = document.createElement('span');
         label.id = row.labelId;
         label.className = 'rowlabel';
-        label.textContent = row.label;
         const groups = document.createElement('div');
         groups.className = 'groups';
-        for (const [id, placeholder, span, spinner] of row.fields)
-          groups.appendChild(buildField(id, row.label + ' ' + placeholder, span || 1, spinner !== false));
+        for (const [id, , span, spinner] of row.fields)
+          groups.appendChild(buildField(id, span || 1, spinner !== false));
         line.append(label, groups);
         host.appendChild(line);
       }
@@ -460,23 +477,39 @@
     const list = document.createElement('div');
     list.id = 'listBox1';
     list.setAttribute('role', 'listbox');
-    list.setAttribute('aria-label', 'User objects');
+    list.setAttribute('translate', 'no'); // the user's own objects, as imported
     list.hidden = true;
     const buttons = document.createElement('div');
     buttons.className = 'userbuttons';
-    for (const [id, caption] of [['btnUserObject2', 'User Object'], ['btnUserObject', 'User Object']]) {
+    for (const id of ['btnUserObject2', 'btnUserObject']) {
       const b = document.createElement('button');
       b.id = id;
       b.type = 'button';
       b.className = 'key';
-      b.textContent = caption;
       buttons.appendChild(b);
     }
     coordinates.append(list, buttons);
     byId('btnUserObject2').hidden = true;
   }
 
-  function buildField(id, name, span, spinner) {
+  // The panels' captions and the names their fields and spinners are read by, in the page's
+  // words; the field's own letters (HH, N/S) are the window's, as they stand.
+  function labelPanels() {
+    for (const def of Object.values(Panels))
+      for (const row of def.rows) {
+        const caption = t(row.label);
+        byId(row.labelId).textContent = caption;
+        for (const [id, letters] of row.fields) {
+          const name = caption + ' ' + letters;
+          byId(id).setAttribute('aria-label', name);
+          for (const [suffix, says] of [['Up', 'Up: %1'], ['Down', 'Down: %1']])
+            if (byId(id + suffix)) byId(id + suffix).setAttribute('aria-label', t(says, name));
+        }
+      }
+    byId('listBox1').setAttribute('aria-label', t('User objects'));
+  }
+
+  function buildField(id, span, spinner) {
     const group = document.createElement('div');
     group.className = 'field' + (spinner ? '' : ' plain');
     group.dataset.span = String(span);
@@ -488,7 +521,6 @@
     box.setAttribute('autocorrect', 'off');
     box.setAttribute('autocapitalize', spinner ? 'characters' : 'words');
     box.setAttribute('enterkeyhint', 'next');
-    box.setAttribute('aria-label', name);
     box.addEventListener('focus', () => fieldFocused(id));
     box.addEventListener('input', () => sendCounted({ type: 'field', id: id, text: box.value }));
     // As the window's key filter: typed characters only; a paste goes in as it is.
@@ -513,17 +545,9 @@
     b.id = id + (up ? 'Up' : 'Down');
     b.type = 'button';
     b.className = 'key spin';
-    b.setAttribute('aria-label', (up ? 'Up: ' : 'Down: ') + byIdLabel(id));
     b.textContent = up ? '\u25B2' : '\u25BC';
     b.addEventListener('click', () => sendCounted({ type: 'spin', id: id, up: up }));
     return b;
-  }
-  function byIdLabel(id) {
-    for (const def of Object.values(Panels))
-      for (const row of def.rows)
-        for (const [fid, placeholder] of row.fields)
-          if (fid === id) return row.label + ' ' + placeholder;
-    return id;
   }
 
   function refuses(id, text) {
@@ -593,7 +617,7 @@
       if (typing && !stillTyping) typing.blur();
       if (!stillTyping) focusFirstField();
     }
-    byId('label14').textContent = name === 'coordinates' && listMode ? 'Import Coordinates' : title;
+    byId('label14').textContent = name === 'coordinates' && listMode ? t('Import Coordinates') : title;
   }
 
   // As the window does when an entry screen opens: the focus in its first field, ready for
@@ -638,10 +662,11 @@
       document.querySelector('[data-row="' + row + '"]').hidden = listMode;
     byId('listBox1').hidden = !listMode;
     byId('btnUserObject2').hidden = !listMode;
-    byId('btnUserObject').textContent = listMode ? 'Import' : 'User Object';
+    byId('btnUserObject2').textContent = t('User Object');
+    byId('btnUserObject').textContent = listMode ? t('Import') : t('User Object');
     byId('btnNext').hidden = listMode && panel === 'coordinates';
     if (panel === 'coordinates')
-      byId('label14').textContent = listMode ? 'Import Coordinates' : 'Enter Coordinates';
+      byId('label14').textContent = listMode ? t('Import Coordinates') : t('Enter Coordinates');
   }
 
   function chooseObject(index) {
@@ -660,7 +685,7 @@
     if (!file) return;
     if (file.size > MaxImportBytes) {
       pendingFile = null;
-      notice('"' + file.name + '" is larger than 1 MB: Handpad takes user-object files up to 1 MB.');
+      notice(t('"%1" is larger than 1 MB: Handpad takes user-object files up to 1 MB.', file.name));
       return;
     }
     pendingFile = file;
@@ -676,7 +701,7 @@
     if (!file) return;
     file.arrayBuffer().then((bytes) => {
       if (socket && socket.readyState === WebSocket.OPEN) socket.send(bytes);
-    }, () => notice('"' + file.name + '" could not be read.'));
+    }, () => notice(t('"%1" could not be read.', file.name)));
   }
 
   // "Next": the field that had the focus, even though tapping the button took it away.
@@ -756,13 +781,14 @@
         const o = document.createElement('option');
         o.value = name;
         o.textContent = name;
+        o.setAttribute('translate', 'no');
         return o;
       }));
       if (names.includes(chosen)) box.value = chosen;
     }
     if (setup.port && names.includes(setup.port) && (setup.open || setup.opening || !chosen))
       box.value = setup.port;
-    byId('btnInit').textContent = setup.opening ? 'Connecting...' : setup.open ? 'Close' : 'Initialize';
+    byId('btnInit').textContent = setup.opening ? t('Connecting...') : setup.open ? t('Close') : t('Initialize');
     box.disabled = !!(setup.open || setup.opening);
     byId('reconnectBox').checked = !!setup.reconnect;
   }
@@ -788,9 +814,76 @@
     byId('dimmer').style.opacity = String(1 - percent / 100);
   }
 
+  // --- Words ------------------------------------------------------------------------------------
+
+  // The language chosen on this phone, else the phone's own list.
+  function wantedLanguages() {
+    const chosen = stored(LanguageKey);
+    return chosen ? [chosen] : Array.from(navigator.languages || []).slice(0, 8);
+  }
+
+  // The page's words from Handpad; the page's own English if they do not come.
+  function loadWords() {
+    const want = encodeURIComponent(wantedLanguages().join(','));
+    return fetch('/texts?want=' + want, { cache: 'no-store', credentials: 'omit' })
+      .then((r) => (r.ok ? r.json() : null))
+      .then((answer) => {
+        if (!answer || typeof answer !== 'object') return;
+        words = answer.texts && typeof answer.texts === 'object' ? answer.texts : {};
+        spoken = typeof answer.language === 'string' ? answer.language : 'en';
+        spokenNames = Array.isArray(answer.languages) ? answer.languages : [];
+      }, () => {});
+  }
+
+  // Every text and label of the page as written, in the page's words; what the page writes
+  // itself (a caption that changes, a message) is put into words as it is written.
+  function translateTree(root) {
+    const skip = (n) => n.nodeType === Node.ELEMENT_NODE && n.getAttribute('translate') === 'no';
+    const walker = document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT,
+      { acceptNode: (n) => (skip(n) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT) });
+    for (let n = walker.currentNode; n; n = walker.nextNode()) {
+      if (n.nodeType === Node.TEXT_NODE) {
+        if (!sources.has(n)) sources.set(n, n.nodeValue);
+        const source = sources.get(n);
+        const text = source.trim();
+        if (text) n.nodeValue = source.replace(text, t(text));
+      } else if (n.hasAttribute('aria-label')) {
+        if (!sources.has(n)) sources.set(n, n.getAttribute('aria-label'));
+        n.setAttribute('aria-label', t(sources.get(n)));
+      }
+    }
+  }
+
+  function showLanguages() {
+    const box = byId('language');
+    const chosen = stored(LanguageKey) || '';
+    const choices = [['', t("This phone's language")]]
+      .concat(spokenNames.map((l) => [String(l && l.code || ''), String(l && l.name || '')]));
+    box.replaceChildren(...choices.map(([code, name]) => {
+      const o = document.createElement('option');
+      o.value = code;
+      o.textContent = name;
+      // Each language by its own name.
+      if (code) { o.lang = code; o.setAttribute('translate', 'no'); }
+      return o;
+    }));
+    box.value = choices.some(([code]) => code === chosen) ? chosen : '';
+  }
+
+  function applyWords() {
+    document.documentElement.lang = spoken;
+    translateTree(document.body);
+    labelPanels();
+    showLanguages();
+    showListMode(listMode);
+    showSetup();
+    if (lastState) render(lastState);
+  }
+
   // --- Wiring -----------------------------------------------------------------------------------
 
   buildPanels();
+  labelPanels();
   applyLook();
   if (typeof ResizeObserver === 'function') new ResizeObserver(fitDisplay).observe(byId('pnlTxtBox'));
   else window.addEventListener('resize', fitDisplay);
@@ -827,6 +920,14 @@
   byId('btnInit').addEventListener('click', () => send({ type: 'init', port: byId('portBox').value }));
   byId('btnRefresh').addEventListener('click', () => send({ type: 'refresh' }));
   byId('reconnectBox').addEventListener('change', (event) => send({ type: 'reconnect', on: event.target.checked }));
+  byId('language').addEventListener('change', (event) => {
+    store(LanguageKey, event.target.value || null);
+    // Handpad is told too: what it says to this page comes in the new language.
+    loadWords().then(() => {
+      applyWords();
+      if (admitted) send({ type: 'language', languages: wantedLanguages() });
+    });
+  });
   byId('nightVision').addEventListener('change', (event) => {
     store(NightKey, event.target.checked ? 'on' : 'off');
     applyLook();
@@ -855,7 +956,7 @@
   byId('codeForm').addEventListener('submit', (event) => {
     event.preventDefault();
     const code = byId('code').value.trim();
-    if (!CodePattern.test(code)) { showCodeForm('The access code is digits only, at least six.'); return; }
+    if (!CodePattern.test(code)) { showCodeForm(t('The access code is digits only, at least six.')); return; }
     byId('code').value = '';
     connect({ type: 'hello', code: code });
   });
@@ -864,14 +965,18 @@
   const params = new URLSearchParams(location.search);
   const code = params.get('code');
   if (code !== null) history.replaceState(null, '', location.pathname);
-  if (code && CodePattern.test(code)) {
-    setConnection('Connecting\u2026');
-    connect({ type: 'hello', code: code });
-  } else if (storedToken()) {
-    showHandpad();
-    setConnection('Connecting\u2026');
-    connect({ type: 'hello', token: storedToken() });
-  } else {
-    showCodeForm(AskCode);
-  }
+  // The page shows once its words are there.
+  loadWords().then(() => {
+    applyWords();
+    if (code && CodePattern.test(code)) {
+      setConnection(t('Connecting…'));
+      connect({ type: 'hello', code: code });
+    } else if (storedToken()) {
+      showHandpad();
+      setConnection(t('Connecting…'));
+      connect({ type: 'hello', token: storedToken() });
+    } else {
+      showCodeForm(AskCode());
+    }
+  });
 }());
