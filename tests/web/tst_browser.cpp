@@ -7,7 +7,9 @@
 #include "support/formfixture.h"
 #include "support/freeport.h"
 #include "web/pageactions.h"
+#include "web/pagetexts.h"
 #include "web/webhandpad.h"
+#include "core/phrasebook.h"
 #include "tcprelay.h"
 #ifdef HEADLESS_BINARY
 #include "support/service.h"
@@ -62,6 +64,7 @@ class TestBrowser : public QObject
     FormFixture fx;
     std::unique_ptr<WebHandpad> web;
     std::unique_ptr<WebDriver> browser;
+    Phrasebook words; // the page's words in every language, as the programs serve them
 
     // What Handpad wrote, the event loop running meanwhile so that the browser's key comes in.
     QByteArray keysWritten(int atLeast)
@@ -253,6 +256,7 @@ private slots:
                 QFAIL(qPrintable(why));
             QSKIP(qPrintable(why));
         }
+        QVERIFY(words.install(QString::fromLatin1(Phrasebook::English)));
         QVERIFY(fx.start());
         web = std::make_unique<WebHandpad>(Code);
         attachWebHandpad(*fx.form, *web, Options{});
@@ -791,6 +795,108 @@ private slots:
         QVERIFY(!night());
         QVERIFY(browser->click(browser->element("#button5")));
         QVERIFY(displayed("#richTxtRx"));
+    }
+
+    // The page's words in a language, as Handpad serves them.
+    static QJsonObject served(const char *code)
+    {
+        return QJsonDocument::fromJson(PageTexts::json(QString::fromLatin1(code)))
+            .object().value("texts").toObject();
+    }
+
+    // The page's texts and labels, but the mount's and the user's own (translate="no") and the
+    // fields' names (made of a row's caption and the field's letters), that are not in the
+    // words given or still read as their English: empty when none.
+    QString notInWords(const QJsonObject &texts)
+    {
+        const QString script = QStringLiteral("const words = ")
+                               + QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact))
+                               + QStringLiteral(R"(;
+            const pattern = (s) => new RegExp('^' + s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')
+                                                     .replace(/%[1-9]/g, '.*') + '$', 's');
+            const said = Object.values(words).map(pattern);
+            const english = Object.keys(words).filter((k) => words[k] !== k).map(pattern);
+            const skip = (n) => n.nodeType === 1 && (n.getAttribute('translate') === 'no' || n.tagName === 'INPUT');
+            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT,
+              { acceptNode: (n) => (skip(n) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT) });
+            const out = [];
+            for (let n = walker.currentNode; n; n = walker.nextNode()) {
+              const text = ((n.nodeType === 3 ? n.nodeValue : n.getAttribute('aria-label')) || '').trim();
+              if (!/\p{L}/u.test(text)) continue;
+              if (english.some((p) => p.test(text)) || !said.some((p) => p.test(text))) out.push(text);
+            }
+            return out.join(' | ');)");
+        const QJsonValue found = browser->execute(script);
+        return found.isString() ? found.toString() : QStringLiteral("no answer: ") + browser->error;
+    }
+
+    // A phone that reads German: every caption and label of the page is German, from Handpad's
+    // own translations, the window's where it has the same text; the mount's screens show as
+    // sent, and what the page sends is the same on the line. Its setup view chooses French for
+    // this phone: the captions follow, and so do Handpad's reports to it.
+    void inThePhonesLanguage()
+    {
+        // The phone-sized browser of the other tests leaves the handpad meanwhile.
+        QVERIFY(browser->open(QStringLiteral("about:blank")));
+        QVERIFY(waitUntil([&] { return web->pageCount() == 0; }, 20000));
+        auto german = std::make_unique<WebDriver>();
+        QVERIFY2(german->start(PhoneWidth, PhoneHeight, true, QStringLiteral("de-DE,de")),
+                 qPrintable(german->error));
+        std::swap(browser, german);
+        const auto back = qScopeGuard([&] { std::swap(browser, german); });
+        const QJsonObject de = served("de");
+        const QJsonObject fr = served("fr");
+        QVERIFY(!de.isEmpty() && de.value("Handpad Interface") != QLatin1String("Handpad Interface"));
+
+        QVERIFY2(openPage(), qPrintable(openFailure));
+        QCOMPARE(browser->execute("return document.documentElement.lang").toString(), QStringLiteral("de"));
+        QVERIFY(waitForText("#button5", de.value("Handpad Interface").toString()));
+        QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 2)));
+        QVERIFY(waitForText("#richTxtRx", "Go to coordinates"));
+        QVERIFY(waitForText("#btnSelect2", de.value("Enter").toString()));
+        QCOMPARE(notInWords(de), QString());
+        QCOMPARE(misfits(), QString());
+        shoot("page-de");
+
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitForText("#label14", de.value("Enter Coordinates").toString()));
+        QVERIFY(waitForText("#btnSelect2", de.value("Execute").toString()));
+        QCOMPARE(notInWords(de), QString());
+        QCOMPARE(misfits(), QString());
+        QVERIFY(fill({"textBox28=5", "textBox1=35", "textBox2=17", "textBox3=S", "textBox4=5",
+                      "textBox5=23", "textBox6=28"}));
+        fx.line.readMaster(0);
+        QVERIFY(browser->click(browser->element("#btnSelect2")));
+        QCOMPARE(keysWritten(CoordinatesFrame.size()), CoordinatesFrame);
+
+        // French for this phone, chosen in its setup view.
+        QVERIFY(browser->click(browser->element("#button4")));
+        QVERIFY(browser->execute(R"(
+            const box = document.getElementById('language');
+            box.value = 'fr';
+            box.dispatchEvent(new Event('change'));
+            return box.value === 'fr';)").toBool());
+        QVERIFY(waitForText("#button5", fr.value("Handpad Interface").toString()));
+        QVERIFY(waitUntil([&] { return notInWords(fr).isEmpty(); }, 5000));
+        QCOMPARE(notInWords(fr), QString());
+        QCOMPARE(misfits(), QString());
+        QVERIFY(browser->click(browser->element("#button5")));
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(fill({"textBox28=25", "textBox1=35", "textBox2=17", "textBox3=S", "textBox4=5",
+                      "textBox5=23", "textBox6=28"}));
+        fx.line.readMaster(0);
+        QVERIFY(browser->click(browser->element("#btnSelect2")));
+        const Phrasebook::Speaking french(QStringLiteral("fr"));
+        const QString refusal = QCoreApplication::translate("hp::EntryChecks", "RA_h(0 - 23)\r\n").trimmed();
+        QVERIFY(refusal != QLatin1String("RA_h(0 - 23)"));
+        QVERIFY(waitForText("#report", refusal));
+        QCOMPARE(fx.nothingWritten(), QByteArray());
+        shoot("page-fr-report");
+        QVERIFY(browser->click(browser->element("#reportOk")));
+        QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
+        // The window speaks English all along.
+        QCOMPARE(fx.form->findChild<QPushButton *>(QStringLiteral("button5"))->text(),
+                 QStringLiteral("Handpad Interface"));
     }
 
     // A page that hears nothing for its silence time greys its display at once and connects

@@ -47,8 +47,9 @@ public:
     }
 
     // A headless browser with a fresh profile and a phone-sized window; with touch, the page
-    // sees a phone's touch screen and viewport (taps are touches).
-    bool start(int width, int height, bool touch = false)
+    // sees a phone's touch screen and viewport (taps are touches). languages: the browser's
+    // list ("de-DE,de"), else the browser's own.
+    bool start(int width, int height, bool touch = false, const QString &languages = {})
     {
         const QString driver = QStandardPaths::findExecutable(QStringLiteral("chromedriver"));
         const QString browser = findBrowser();
@@ -85,6 +86,8 @@ public:
                         QStringLiteral("--user-data-dir=%1").arg(m_profile.path())};
         if (geteuid() == 0)
             args.append("--no-sandbox"); // the browser refuses to run sandboxed as root
+        if (!languages.isEmpty())
+            args.append(QStringLiteral("--accept-lang=%1").arg(languages));
         QJsonObject options{{"binary", browser}, {"args", args}};
         if (touch)
             options["mobileEmulation"] = QJsonObject{
