@@ -26,11 +26,14 @@ private:
     QTemporaryDir m_home;
 
     // The real program, with a settings place of its own.
-    void startHandpad(QProcess &p, const QStringList &arguments)
+    // language: the system's languages (LANGUAGE), else the test's.
+    void startHandpad(QProcess &p, const QStringList &arguments, const QString &language = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        if (!language.isEmpty())
+            env.insert(QStringLiteral("LANGUAGE"), language);
         p.setProcessEnvironment(env);
         program::start(p, QStringLiteral(HANDPAD_BINARY), arguments);
     }
@@ -291,33 +294,42 @@ private slots:
         QVERIFY2(shown.contains(says), qPrintable(shown));
     }
 
-    // The real program's help and refusals in the language chosen in the setup view, or in the
-    // one asked for on its command line.
+    // The real program's help and refusals in the language asked for on its command line, else
+    // the one chosen in the setup view, else the system's.
     void realProgramSpeaksTheChosenLanguage_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("remembered");
+        QTest::addColumn<QString>("system");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
-        QTest::newRow("remembered") << QStringList{"--help"} << 0 << "Utilizzo: handpad [opzioni]";
-        QTest::newRow("asked for") << QStringList{"--language", "de", "--help"} << 0
-                                   << "Aufruf: handpad [Optionen]";
+        QTest::newRow("remembered") << QStringList{"--help"} << QByteArray("it") << "fr" << 0
+                                    << "Utilizzo: handpad [opzioni]";
+        QTest::newRow("asked for") << QStringList{"--language", "de", "--help"} << QByteArray("it")
+                                   << "" << 0 << "Aufruf: handpad [Optionen]";
         QTest::newRow("refused, in French")
-            << QStringList{"--language=fr", "--scale", "huge"} << 2 << "--scale \"huge\"";
-        QTest::newRow("English asked for") << QStringList{"--language", "en", "--help"} << 0
-                                           << "Usage: handpad [options]";
+            << QStringList{"--language=fr", "--scale", "huge"} << QByteArray("it") << "" << 2
+            << "--scale \"huge\"";
+        QTest::newRow("English asked for") << QStringList{"--language", "en", "--help"}
+                                           << QByteArray("it") << "de" << 0 << "Usage: handpad [options]";
+        QTest::newRow("the system's") << QStringList{"--help"} << QByteArray() << "de_DE:de" << 0
+                                      << "Aufruf: handpad [Optionen]";
     }
     void realProgramSpeaksTheChosenLanguage()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, remembered);
+        QFETCH(QString, system);
         QFETCH(int, status);
         QFETCH(QString, says);
         QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Handpad")));
         QFile conf(m_home.filePath(QStringLiteral("Handpad/handpad.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write("[look]\nlanguage=it\n");
+        if (!remembered.isEmpty())
+            conf.write("[look]\nlanguage=" + remembered + "\n");
         conf.close();
         QProcess p;
-        startHandpad(p, arguments);
+        startHandpad(p, arguments, system);
         QVERIFY(p.waitForFinished(20000));
         QVERIFY(conf.remove());
         QCOMPARE(p.exitCode(), status);

@@ -268,6 +268,37 @@ private slots:
         // The window's parser still takes its own options and refuses the service's.
         QCOMPARE(parseCommandLine({"handpad", "--show-code"}).exitCode, 2);
     }
+
+    // The real program's help and refusals to the admin at a terminal, in the system's language.
+    void commandLineInTheSystemsLanguage_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("German help") << "de_DE:de" << QStringList{"--help"} << 0
+                                     << "Aufruf: handpad-headless [Optionen]";
+        QTest::newRow("a refusal in Italian") << "it" << QStringList{"--port", "/dev/ttyUSB0"} << 2
+                                              << "Utilizzo: handpad-headless";
+        QTest::newRow("English elsewhere") << "pt_BR" << QStringList{"--help"} << 0
+                                           << "Usage: handpad-headless [options]";
+    }
+    void commandLineInTheSystemsLanguage()
+    {
+        QFETCH(QString, system);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANGUAGE"), system);
+        p.setProcessEnvironment(env);
+        program::start(p, QStringLiteral(HEADLESS_BINARY), arguments);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), exitCode);
+        const QString shown = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(shown.contains(says), qPrintable(shown));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHeadless)

@@ -443,6 +443,45 @@ private slots:
         QCOMPARE(fx.messages, QStringList());
     }
 
+    // A page that chooses another language hears Handpad in it from then on, down to where the
+    // code is when the page is sent back to the code prompt; the window keeps its own.
+    void aPageChoosesItsLanguage()
+    {
+        Language english;
+        QVERIFY(english.install(QString::fromLatin1(Language::English)));
+        WebFixture fx;
+        QVERIFY(fx.start());
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code, {"fr-FR", "fr"}).isEmpty());
+        QVERIFY(fx.screen(entry('3')));
+        page.next("state");
+        const auto in = [](const char *language, auto words) {
+            const Phrasebook::Speaking speaking(QString::fromLatin1(language));
+            return words();
+        };
+        const auto notice = [&] {
+            page.received.clear();
+            // A key for a screen the mount has left.
+            page.sendJson({{"type", "key"}, {"key", "btnUp"}, {"mode", 99}});
+            return page.next("notice").value("text").toString();
+        };
+        QCOMPARE(notice(), in("fr", PageActions::screenLeftNotice));
+        page.sendJson({{"type", "language"}, {"languages", QJsonArray{"it-IT", "it"}}});
+        QCOMPARE(notice(), in("it", PageActions::screenLeftNotice));
+        QVERIFY(in("it", PageActions::screenLeftNotice) != PageActions::screenLeftNotice());
+        QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+
+        page.received.clear();
+        fx.web->renewCode();
+        const QString where = page.next("refused").value("where").toString();
+        QCOMPARE(where, in("it", [] {
+                     return QCoreApplication::translate("hp::WebHandpad",
+                                                        "it is shown in the setup view of Handpad's window");
+                 }));
+        QVERIFY(where != QLatin1String("it is shown in the setup view of Handpad's window"));
+        QCOMPARE(fx.child<QPushButton>("button5")->text(), QStringLiteral("Handpad Interface"));
+    }
+
     // What the computer raises (a lost port) shows with its text on every page; it holds the
     // window's keys until closed there and no page's; each page closes its own copy.
     void computerReportsWithTheirText_data()

@@ -6,6 +6,7 @@
 #include "support/formfixture.h"
 #include "web/connectionguard.h"
 #include "web/webhandpad.h"
+#include "httpget.h"
 #include "webclient.h"
 #include "webfixture.h"
 
@@ -15,8 +16,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -31,18 +30,6 @@ using namespace testframes;
 namespace {
 
 QByteArray keyFrame(char code) { return raw({250, 'A', code, 251}); }
-
-QByteArray get(quint16 port, const QString &path, int *status = nullptr)
-{
-    QNetworkAccessManager net;
-    QNetworkReply *reply = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
-    waitUntil([reply] { return reply->isFinished(); }, 5000);
-    if (status)
-        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-    return body;
-}
 
 // Which characters of the display are bold ('1') or plain ('0'); line ends ('-') aside.
 QString boldMask(QTextEdit *display)

@@ -373,12 +373,15 @@
     }
     for (const id of ['lblTracking', 'lblSlewMode', 'lblTrackingSpeed', 'lblDidplayedCoordinates'])
       byId(id).textContent = state[id] || '';
+    showSlew(Number(state.slewDirection) || 0);
+    showPanel(Panels[state.panel] ? state.panel : '', t(String(state.label14 || '')));
+  }
+
+  function showSlew(direction) {
     const slew = byId('pictureBox1');
-    const direction = Number(state.slewDirection) || 0;
     slew.dataset.direction = String(direction);
     const names = SlewNames();
     slew.setAttribute('aria-label', t('Slew direction: %1', names[direction] || names[0]));
-    showPanel(Panels[state.panel] ? state.panel : '', t(String(state.label14 || '')));
   }
 
   // --- Display ----------------------------------------------------------------------------------
@@ -877,7 +880,7 @@
     showLanguages();
     showListMode(listMode);
     showSetup();
-    if (lastState) render(lastState);
+    if (lastState) render(lastState); else showSlew(0);
   }
 
   // --- Wiring -----------------------------------------------------------------------------------
