@@ -159,8 +159,8 @@ ihre Menüs beschreibt das Handbuch der Montierung.</translation>
         <translation>Das ganze Fenster mit FACTOR skalieren, von 0.75 bis 2 (oder 75% bis 200%).</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
-        <translation>Für diesen Lauf die Sprache LANGUAGE verwenden: %1 (sonst die in der Ansicht „COM-Port-Setup“ gewählte).</translation>
+        <source>Speak LANGUAGE for this run: %1 (otherwise the setup view&apos;s choice, else the system&apos;s language).</source>
+        <translation>Für diesen Lauf die Sprache LANGUAGE verwenden: %1 (sonst die in der Ansicht „COM-Port-Setup“ gewählte, andernfalls die des Systems).</translation>
     </message>
     <message>
         <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>

@@ -159,8 +159,8 @@ consulte el manual de usuario de la montura para sus menús.</translation>
         <translation>Escala toda la ventana según FACTOR, de 0.75 a 2 (o del 75% al 200%).</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
-        <translation>Usa el idioma LANGUAGE en esta ejecución: %1 (si no, el elegido en la vista de configuración).</translation>
+        <source>Speak LANGUAGE for this run: %1 (otherwise the setup view&apos;s choice, else the system&apos;s language).</source>
+        <translation>Usa el idioma LANGUAGE en esta ejecución: %1 (si no, el elegido en la vista de configuración o, en su defecto, el del sistema).</translation>
     </message>
     <message>
         <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>

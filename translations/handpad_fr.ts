@@ -159,8 +159,8 @@ ses menus sont décrits dans le manuel de la monture.</translation>
         <translation>Met toute la fenêtre à l&apos;échelle FACTOR, de 0.75 à 2 (ou de 75% à 200%).</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
-        <translation>Utilise la langue LANGUAGE pour ce lancement&#xa0;: %1 (sinon celle choisie dans la vue de configuration).</translation>
+        <source>Speak LANGUAGE for this run: %1 (otherwise the setup view&apos;s choice, else the system&apos;s language).</source>
+        <translation>Utilise la langue LANGUAGE pour ce lancement&#xa0;: %1 (sinon celle choisie dans la vue de configuration, à défaut celle du système).</translation>
     </message>
     <message>
         <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>

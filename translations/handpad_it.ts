@@ -159,8 +159,8 @@ per i suoi menu consulta il manuale d&apos;uso della montatura.</translation>
         <translation>Scala l&apos;intera finestra di un fattore FACTOR, da 0.75 a 2 (o da 75% a 200%).</translation>
     </message>
     <message>
-        <source>Speak LANGUAGE for this run: %1 (the setup view&apos;s choice otherwise).</source>
-        <translation>Usa la lingua LANGUAGE in questa esecuzione: %1 (altrimenti quella scelta nella vista «Porta COM»).</translation>
+        <source>Speak LANGUAGE for this run: %1 (otherwise the setup view&apos;s choice, else the system&apos;s language).</source>
+        <translation>Usa la lingua LANGUAGE in questa esecuzione: %1 (altrimenti quella scelta nella vista «Porta COM», o in mancanza quella del sistema).</translation>
     </message>
     <message>
         <source>Serve the web handpad on [HOST:]PORT (loopback unless HOST is given).</source>

@@ -111,7 +111,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                    QStringLiteral("FACTOR"));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        Words::tr("Speak LANGUAGE for this run: %1 (the setup view's choice otherwise).")
+        Words::tr("Speak LANGUAGE for this run: %1 (otherwise the setup view's choice, else the system's language).")
             .arg(Phrasebook::languages().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     const QCommandLineOption serve(QStringLiteral("serve"),

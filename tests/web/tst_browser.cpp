@@ -880,7 +880,11 @@ private slots:
         QVERIFY(waitUntil([&] { return notInWords(fr).isEmpty(); }, 5000));
         QCOMPARE(notInWords(fr), QString());
         QCOMPARE(misfits(), QString());
+        shoot("page-fr-setup");
         QVERIFY(browser->click(browser->element("#button5")));
+        QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 2)));
+        QVERIFY(waitForText("#btnSelect2", fr.value("Enter").toString()));
+        shoot("page-fr");
         QVERIFY(fx.screen(entry('3')));
         QVERIFY(fill({"textBox28=25", "textBox1=35", "textBox2=17", "textBox3=S", "textBox4=5",
                       "textBox5=23", "textBox6=28"}));
