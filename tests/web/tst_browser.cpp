@@ -860,6 +860,7 @@ private slots:
 
         QVERIFY(fx.screen(entry('3')));
         QVERIFY(waitForText("#label14", de.value("Enter Coordinates").toString()));
+        QVERIFY(waitUntil([&] { return displayed("#textBox28"); }, 20000));
         QVERIFY(waitForText("#btnSelect2", de.value("Execute").toString()));
         QCOMPARE(notInWords(de), QString());
         QCOMPARE(misfits(), QString());
@@ -886,6 +887,8 @@ private slots:
         QVERIFY(waitForText("#btnSelect2", fr.value("Enter").toString()));
         shoot("page-fr");
         QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitForText("#label14", fr.value("Enter Coordinates").toString()));
+        QVERIFY(waitUntil([&] { return displayed("#textBox28"); }, 20000));
         QVERIFY(fill({"textBox28=25", "textBox1=35", "textBox2=17", "textBox3=S", "textBox4=5",
                       "textBox5=23", "textBox6=28"}));
         fx.line.readMaster(0);
