@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QThread>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <cstring>
@@ -32,11 +34,18 @@ QByteArray statusFrame(const QString &line1)
                               1, 1, 2, 0, 0);
 }
 
-int openFileDescriptors()
+// What each open file descriptor leads to ("/dev/pts/3", "socket:"), sorted. Qt's pool threads
+// (drawing a picture scaled starts them, as many as the machine's load lets it) each hold an
+// event descriptor until they expire: they are ended first, so that only what stays is counted.
+QStringList openFileDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System
-                                                              | QDir::Files | QDir::Dirs)
-                       .size());
+    QThreadPool::globalInstance()->waitForDone();
+    QStringList out;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files | QDir::Dirs))
+        out << QFile::symLinkTarget(fds.filePath(fd)).replace(QRegularExpression(QStringLiteral("\\[\\d+\\]$")), QString());
+    out.sort();
+    return out;
 }
 
 long residentKiB()
@@ -155,11 +164,13 @@ private slots:
         QCOMPARE(cycle(0), QString());
         fx.click("button4");
         fx.form->grab();
-        const int fdsBefore = openFileDescriptors();
+        const QStringList fdsBefore = openFileDescriptors();
         for (int n = 1; n <= 50; ++n)
             QCOMPARE(cycle(n), QString());
         sender.stop();
-        QCOMPARE(openFileDescriptors(), fdsBefore);
+        const QStringList fdsAfter = openFileDescriptors();
+        QVERIFY2(fdsAfter == fdsBefore, qPrintable(QStringLiteral("before: %1; after: %2")
+                                                        .arg(fdsBefore.join(u' '), fdsAfter.join(u' '))));
         QVERIFY(fx.messages.isEmpty());
     }
 
