@@ -93,16 +93,17 @@ class TestBrowser : public QObject
         return !id.isEmpty() && browser->displayed(id);
     }
 
-    // The page opened afresh with the code, admitted, the only page; else openFailure says why.
+    // The page opened afresh with the code (at url, else Handpad's own address), admitted, the
+    // only page; else openFailure says why.
     QString openFailure;
-    bool openPage()
+    bool openPage(const QString &url = {})
     {
         const auto shown = [&] { return web->pageCount() == 1 && displayed("#richTxtRx"); };
         // Opened a second time when the first stays blank: under load the browser has been seen
         // to leave the first navigation after another test's start script went (an empty page
         // that asked nothing of Handpad).
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!browser->open(pageUrl("?code=" + web->code()))) {
+            if (!browser->open(url.isEmpty() ? pageUrl("?code=" + web->code()) : url)) {
                 openFailure = "the browser did not open the page: " + browser->error;
                 return false;
             }
@@ -1029,9 +1030,8 @@ private slots:
         QFETCH(bool, closing);
         TcpRelay network(web->address().port);
         QVERIFY(network.listen());
-        QVERIFY(browser->open(QStringLiteral("http://127.0.0.1:%1/?code=%2")
-                                  .arg(network.port()).arg(web->code())));
-        QVERIFY(waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000));
+        QVERIFY2(openPage(QStringLiteral("http://127.0.0.1:%1/?code=%2").arg(network.port()).arg(web->code())),
+                 qPrintable(openFailure));
         QVERIFY(fx.screen(menu({"Before the sleep", "Vega", "Deneb", "Altair"}, 0)));
         QVERIFY(waitForText("#richTxtRx", "Before the sleep"));
         QVERIFY(!notLive());
