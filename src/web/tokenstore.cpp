@@ -41,8 +41,10 @@ QByteArray TokenStore::hashOf(const QString &token)
     return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
 }
 
-std::vector<TokenStore::Token> TokenStore::load(const QString &code) const
+std::vector<TokenStore::Token> TokenStore::load(const QString &code, bool *whole) const
 {
+    if (whole)
+        *whole = false;
     std::vector<Token> tokens;
     if (m_path.isEmpty())
         return tokens;
@@ -58,12 +60,15 @@ std::vector<TokenStore::Token> TokenStore::load(const QString &code) const
     const QByteArray kept = QByteArray::fromBase64(doc.value(str("code")).toString().toLatin1());
     if (salt.size() != SaltBytes || kept != codeHash(code, salt))
         return tokens;
-    for (const QJsonValue &v : doc.value(str("tokens")).toArray()) {
+    const QJsonArray entries = doc.value(str("tokens")).toArray();
+    for (const QJsonValue &v : entries) {
         const QJsonObject t = v.toObject();
         const QByteArray hash = QByteArray::fromBase64(t.value(str("hash")).toString().toLatin1());
         if (hash.size() == 32)
             tokens.push_back({hash, t.value(str("used")).toInteger()});
     }
+    if (whole)
+        *whole = tokens.size() == std::size_t(entries.size());
     return tokens;
 }
 

@@ -27,8 +27,9 @@ public:
 
     QString path() const { return m_path; }
     // The tokens kept for this code; none when the file is missing, unreadable, of another
-    // code or not ours.
-    std::vector<Token> load(const QString &code) const;
+    // code or not ours. whole, if given, tells whether the file is ours, of this code, and gave
+    // every entry it holds: saving them again would change nothing but the salt.
+    std::vector<Token> load(const QString &code, bool *whole = nullptr) const;
     // False, with the reason, when the file cannot be written.
     bool save(const QString &code, const std::vector<Token> &tokens, QString *error = nullptr) const;
 

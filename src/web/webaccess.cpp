@@ -35,11 +35,17 @@ WebAccess::WebAccess(const QString &code)
 bool WebAccess::keepTokensIn(const TokenStore &store, QString *error)
 {
     m_store = store;
-    for (const TokenStore::Token &t : m_store.load(m_code))
+    const bool none = m_tokens.empty();
+    bool whole = false;
+    const std::vector<TokenStore::Token> kept = m_store.load(m_code, &whole);
+    for (const TokenStore::Token &t : kept)
         m_tokens.push_back(t);
     while (m_tokens.size() > std::size_t(MaxTokens))
         m_tokens.pop_front();
     dropExpired();
+    // Nothing went and nothing came: the file stays as it is, and a start writes nothing.
+    if (none && whole && m_tokens.size() == kept.size())
+        return true;
     QString why;
     // Written at once: the tokens of another code, and expired ones, go now.
     const bool saved = m_store.save(m_code, {m_tokens.begin(), m_tokens.end()}, &why);

@@ -70,7 +70,8 @@ public:
     void revokeTokens();
 
     // Tokens kept in store from now on, those it holds for this code taken back (expired ones
-    // dropped). False, with the reason, when the store cannot be written.
+    // dropped). The store is written at once only when that dropped something. False, with the
+    // reason, when it cannot be written.
     bool keepTokensIn(const TokenStore &store, QString *error = nullptr);
     // The wall clock for a token's age (tests): ms since the epoch.
     void setWallClock(std::function<qint64()> clock) { m_wallClock = std::move(clock); }

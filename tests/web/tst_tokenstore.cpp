@@ -84,6 +84,38 @@ private slots:
                  QFile::Permissions());
     }
 
+    void startWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("codeAfter");
+        QTest::addColumn<qint64>("restartAt"); // days after the admission
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("the same code, the next night") << Code << qint64(1) << false;
+        QTest::newRow("its token expired") << Code << qint64(30) << true;
+        QTest::newRow("another code") << QStringLiteral("1111122222") << qint64(1) << true;
+    }
+
+    // A start that keeps every token it finds leaves the file as it was; one that drops any
+    // writes at once (each write draws a new salt, so the file's bytes tell).
+    void startWritesOnlyWhatChanged()
+    {
+        QFETCH(QString, codeAfter);
+        QFETCH(qint64, restartAt);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        const qint64 t0 = 1'800'000'000'000;
+        QVERIFY(!Start(path, Code, t0).admit().isEmpty());
+        const auto bytes = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QVERIFY(!before.isEmpty());
+        Start again(path, codeAfter, t0 + restartAt * Day);
+        QCOMPARE(bytes() != before, rewritten);
+        QCOMPARE(again.access.tokenCount(), rewritten ? 0 : 1);
+    }
+
     // Send pages away and New code take the tokens out of the store too.
     void withdrawnFromTheStore()
     {
