@@ -111,7 +111,8 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
                                    QStringLiteral("FACTOR"));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        Words::tr("Speak LANGUAGE for this run: %1 (otherwise the setup view's choice, else the system's language).")
+        Words::tr("Speak LANGUAGE for this run: %1 (otherwise the setup view's choice, else the "
+                  "system's language).")
             .arg(Phrasebook::languages().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     const QCommandLineOption serve(QStringLiteral("serve"),

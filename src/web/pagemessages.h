@@ -41,11 +41,11 @@
 //   {"type":"reconnect","on":true}            reconnect after a loss, remembered
 //   {"type":"language","languages":["fr"]}    as the hello's: another language chosen
 //
-// takeObject, import, init, refresh, reconnect and language: at most 10 a second from a page, more are
-// refused with a "notice". Typing (field, focus, spin, tab, ack) is never refused: past 50 a
-// second, a field's texts are merged and only its latest is taken. Whatever waits unsent for a
-// page counts as it is queued: past 256 KB beyond the largest single message (an object list
-// may be a megabyte), the page is dropped.
+// takeObject, import, init, refresh, reconnect and language: at most 10 a second from a page,
+// more are refused with a "notice". Typing (field, focus, spin, tab, ack) is never refused:
+// past 50 a second, a field's texts are merged and only its latest is taken. Whatever waits
+// unsent for a page counts as it is queued: past 256 KB beyond the largest single message (an
+// object list may be a megabyte), the page is dropped.
 //
 // The page's own words come from GET /texts?want=de-AT,de (PageTexts::json), before it
 // connects.
