@@ -1,6 +1,5 @@
 #include "web/pageactions.h"
 
-#include "core/phrasebook.h"
 #include "entry/fieldrules.h"
 #include "link/portlist.h"
 #include "link/reconnectwatcher.h"
@@ -213,8 +212,7 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
         }
     } else if (!face.requests.allow(now)) {
         if (sendTo)
-            sendTo(page, {{str("type"), str("notice")},
-                          {str("text"), noticeFor(page, tooManyNotice)}});
+            sendTo(page, notice(languageOf(page), tooManyNotice));
         return true;
     }
     // Whatever comes next from the page comes after the texts it typed before.
@@ -230,8 +228,7 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
     } else if (held && (type == QLatin1String("tab") || type == QLatin1String("takeObject")
                         || type == QLatin1String("import"))) {
         if (sendTo)
-            sendTo(page, {{str("type"), str("notice")},
-                          {str("text"), noticeFor(page, reportWaitsNotice)}});
+            sendTo(page, notice(languageOf(page), reportWaitsNotice));
     } else if (type == QLatin1String("tab")) {
         tabMessage(page, message);
     } else if (type == QLatin1String("ack")) {
@@ -473,12 +470,6 @@ void PageActions::acknowledge(quint64 reportId)
     for (quint64 id : it->second.ids)
         m_handpad.acknowledgeReport(id);
     m_open.erase(it);
-}
-
-QString PageActions::noticeFor(PageId page, QString (*notice)()) const
-{
-    const Phrasebook::Speaking words(languageOf(page));
-    return notice();
 }
 
 QString PageActions::reportWaitsNotice()

@@ -95,6 +95,15 @@ public:
     static QString screenLeftNotice();
     // Why a page's request past RequestsPerSecond was not carried out.
     static QString tooManyNotice();
+    // A "notice" message whose words are made in `language` (empty: the window's); only its
+    // words: whatever led to it is said as always.
+    template <typename Make>
+    static QJsonObject notice(const QString &language, Make words)
+    {
+        const Phrasebook::Speaking speaking(language);
+        return {{QStringLiteral("type"), QStringLiteral("notice")},
+                {QStringLiteral("text"), words()}};
+    }
 
 signals:
     // A message was dropped as malformed: why, never what it held.
@@ -107,8 +116,6 @@ private:
     {
         m_handpad.tell(m_handpad.inFaceWords(make));
     }
-    // A notice for the page, in its words.
-    QString noticeFor(PageId page, QString (*notice)()) const;
 
     struct Scope {
         Scope(PageActions &actions, PageId page);

@@ -428,11 +428,9 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
     // Tapped on a screen the mount has left (the page's state is a little behind): not sent as
     // if tapped on the new one. A new frame of the same mode is the same screen.
     const QJsonValue mode = message.value(QLatin1String("mode"));
-    // A notice in the page's words; only its words: what the key sets off is said as always.
+    // A notice in the page's words.
     const auto notice = [this](Page &to, auto words) {
-        const Phrasebook::Speaking speaking(m_actions ? m_actions->languageOf(to.id) : QString());
-        send(to, {{QStringLiteral("type"), QStringLiteral("notice")},
-                  {QStringLiteral("text"), words()}});
+        send(to, PageActions::notice(m_actions ? m_actions->languageOf(to.id) : QString(), words));
     };
     if (m_handpad && mode.isDouble() && mode.toInt() != m_handpad->btnMode()) {
         notice(page, PageActions::screenLeftNotice);
