@@ -16,20 +16,8 @@
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     // Before the application object: --help and a bad option need no display.
-    hp::CommandLine command = hp::parseCommandLine(arguments);
-    if (command.outcome == hp::CommandLine::Exit || !command.warnings.isEmpty()) {
-        // Said in the user's language: its translations need an application object, a plain
-        // one that needs no display.
-        QCoreApplication words(argc, argv);
-        hp::Settings settings;
-        hp::Language language;
-        language.install(hp::Language::choose(command.options.language, settings.language()));
-        command = hp::parseCommandLine(arguments);
-    }
+    const hp::CommandLine command = hp::parseCommandLineInWords(argc, argv);
     if (command.outcome == hp::CommandLine::Exit) {
         hp::useParentConsole();
         std::fputs(qPrintable(command.output), stdout);

@@ -2,7 +2,6 @@
 #include "headless/terminationsignals.h"
 #include "core/phrasebook.h"
 #include "options/commandline.h"
-#include "options/language.h"
 #include "options/settings.h"
 #include "web/tokenstore.h"
 #include "web/webhandpad.h"
@@ -50,18 +49,7 @@ int writeNewCode(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    hp::CommandLine command = hp::parseCommandLine(arguments, hp::Program::Headless);
-    if (command.outcome == hp::CommandLine::Exit || !command.warnings.isEmpty()) {
-        // Said in the system's language, to the admin at the terminal: its translations need an
-        // application object, a plain one.
-        QCoreApplication words(argc, argv);
-        hp::Language language;
-        language.install(hp::Language::choose(QString(), QString()));
-        command = hp::parseCommandLine(arguments, hp::Program::Headless);
-    }
+    const hp::CommandLine command = hp::parseCommandLineInWords(argc, argv, hp::Program::Headless);
     if (command.outcome == hp::CommandLine::Exit) {
         std::fputs(qPrintable(command.output), stdout);
         std::fputs(qPrintable(command.errorOutput), stderr);

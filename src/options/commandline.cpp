@@ -1,6 +1,7 @@
 #include "options/commandline.h"
 
 #include "core/phrasebook.h"
+#include "options/language.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/accesscodefile.h"
@@ -250,6 +251,22 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     if (headless)
         result.warnings.replace(QStringLiteral("handpad: "), name + QStringLiteral(": "));
     return result;
+}
+
+CommandLine parseCommandLineInWords(int argc, char *argv[], Program program)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine command = parseCommandLine(arguments, program);
+    if (command.outcome == CommandLine::Run && command.warnings.isEmpty())
+        return command;
+    QCoreApplication words(argc, argv);
+    const bool window = program == Program::Window;
+    Language language;
+    language.install(Language::choose(command.options.language,
+                                      window ? Settings().language() : QString()));
+    return parseCommandLine(arguments, program);
 }
 
 } // namespace hp

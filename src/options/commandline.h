@@ -44,6 +44,12 @@ struct CommandLine
 // Reads the arguments (program name first) without needing an application object, so that
 // --help, --version and a bad option never open a window. A bad option exits with status 2.
 CommandLine parseCommandLine(const QStringList &arguments, Program program = Program::Window);
+// The program's own arguments, read as parseCommandLine does; what it has to say (the help, a
+// refusal, a warning) is said in the user's language: for the window the one asked for, else
+// the one chosen in its setup view, else the system's; for the service, to its admin at a
+// terminal, the system's. The translations need an application object: a plain one is made
+// for the while, so that no display is needed.
+CommandLine parseCommandLineInWords(int argc, char *argv[], Program program = Program::Window);
 
 // "0.75", "1.5", "150%": the factor, or nothing when it is no number or outside the range.
 std::optional<double> parseScale(const QString &text);
