@@ -5,9 +5,7 @@
 #include "options/language.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
-#include "app/webwiring.h"
-#include "web/tokenstore.h"
-#include "web/webhandpad.h"
+#include "app/webface.h"
 #endif
 
 #include <QApplication>
@@ -39,24 +37,6 @@ int main(int argc, char *argv[])
     hp::Language language;
     language.install(hp::Language::choose(options.language, settings.language()));
     hp::MyForm window(&settings);
-#ifdef HANDPAD_WEB_FACE
-    // Gone before the window's handpad: the pages leaving free what they held there. Its
-    // generated code is kept until New code, so the phones admitted with it stay admitted; a
-    // code given on the command line is used as given.
-    const bool ownCode = command.options.serveCode.isEmpty();
-    hp::WebHandpad web(ownCode ? settings.webCode() : command.options.serveCode);
-    if (ownCode) {
-        // Written only when it changed: a start reads what it needs and writes nothing more.
-        const auto keepCode = [&] {
-            if (settings.webCode() == web.code())
-                return;
-            settings.setWebCode(web.code());
-            settings.sync();
-        };
-        keepCode();
-        QObject::connect(&web, &hp::WebHandpad::codeChanged, &web, keepCode);
-    }
-#endif
     QString refused;
     if (!window.applyLookOptions(options, &refused)) {
         hp::useParentConsole();
@@ -64,12 +44,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 #ifdef HANDPAD_WEB_FACE
-    QString notKept;
-    if (!web.keepTokensIn(hp::TokenStore(hp::TokenStore::defaultPath()), &notKept))
-        std::fputs(qPrintable(QStringLiteral("handpad: admitted pages are not kept across restarts: %1\n")
-                                  .arg(notKept)),
-                   stderr);
-    hp::attachWebHandpad(window, web, command.options);
+    hp::WebFace::join(window, command.options);
 #endif
     window.show();
     if (!options.trace.isEmpty())

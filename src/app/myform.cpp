@@ -81,6 +81,7 @@ MyForm::MyForm(Settings *settings, QWidget *parent)
 MyForm::~MyForm()
 {
     qApp->removeEventFilter(this);
+    m_faces.clear();
     // Closed before the widgets go: closing the port may still call back into the window.
     m_core.reset();
 }
@@ -283,6 +284,11 @@ void MyForm::addSetupRowLater(std::function<QWidget *()> build)
     }
     if (QWidget *row = build())
         addSetupRow(row);
+}
+
+void MyForm::keepFace(std::unique_ptr<QObject> face)
+{
+    m_faces.push_back(std::move(face));
 }
 
 // The setup view's row shows the connection's switches and passes on the user's.

@@ -105,6 +105,9 @@ public:
     // A row built after the others, when they are; at once if they are already. A null row is
     // left out.
     void addSetupRowLater(std::function<QWidget *()> build);
+    // A face made after the window (the web handpad): gone before the window's handpad, so its
+    // pages leave free what they held there.
+    void keepFace(std::unique_ptr<QObject> face);
 
     // The look: night vision (also Ctrl+N) and the window's scale, remembered in the settings.
     Theme &theme() const { return *m_theme; }
@@ -198,6 +201,7 @@ private:
     bool m_portsListed = false;
     bool m_setupRowsBuilt = false;
     std::vector<std::function<QWidget *()>> m_laterRows;
+    std::vector<std::unique_ptr<QObject>> m_faces;
     // The trace file the connection last named, for the row built later.
     QString m_tracePath;
     QWidget *m_setupOptions = nullptr;

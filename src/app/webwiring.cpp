@@ -5,11 +5,13 @@
 #include "options/settings.h"
 #include "look/theme.h"
 #include "app/webhandpadrow.h"
+#include "web/tokenstore.h"
 #include "web/webhandpad.h"
 
 #include <QPointer>
 
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -69,6 +71,32 @@ void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
     form.addSetupRow(row);
     if (!row->start(address))
         std::fprintf(stderr, "handpad: %s\n", qPrintable(row->problem()));
+}
+
+void makeWebHandpad(MyForm &form, const Options &options)
+{
+    Settings *settings = form.settings();
+    const bool ownCode = options.serveCode.isEmpty();
+    auto made = std::make_unique<WebHandpad>(ownCode ? (settings ? settings->webCode() : QString())
+                                                     : options.serveCode);
+    WebHandpad &web = *made;
+    form.keepFace(std::move(made));
+    if (ownCode && settings) {
+        // Written only when it changed: a start reads what it needs and writes nothing more.
+        const auto keepCode = [settings, &web] {
+            if (settings->webCode() == web.code())
+                return;
+            settings->setWebCode(web.code());
+            settings->sync();
+        };
+        keepCode();
+        QObject::connect(&web, &WebHandpad::codeChanged, &web, keepCode);
+    }
+    QString notKept;
+    if (!web.keepTokensIn(TokenStore(TokenStore::defaultPath()), &notKept))
+        std::fprintf(stderr, "handpad: admitted pages are not kept across restarts: %s\n",
+                     qPrintable(notKept));
+    attachWebHandpad(form, web, options);
 }
 
 } // namespace hp

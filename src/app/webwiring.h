@@ -13,4 +13,9 @@ struct Options;
 // a terminal. Wrong access codes are told on standard error and in the trace, with the address.
 void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options);
 
+// Makes the window's web handpad, kept by the window: with its generated code kept in the
+// settings until New code (so the phones admitted with it stay admitted) or the code given on
+// the command line, and its admitted pages kept across restarts; then attached as above.
+void makeWebHandpad(MyForm &form, const Options &options);
+
 } // namespace hp

@@ -1,6 +1,8 @@
 #include "headless/headlesshandpad.h"
 #include "headless/terminationsignals.h"
 #include "core/phrasebook.h"
+#include "link/networkparts.h"
+#include "link/tcplink.h"
 #include "options/commandline.h"
 #include "options/settings.h"
 #include "web/tokenstore.h"
@@ -49,6 +51,8 @@ int writeNewCode(const QString &path)
 
 int main(int argc, char *argv[])
 {
+    // The service links its network parts in: a tcp:// port opens through them.
+    hp::NetworkParts::linkedIn([] { hp::registerTcpLink(); });
     const hp::CommandLine command = hp::parseCommandLineInWords(argc, argv, hp::Program::Headless);
     if (command.outcome == hp::CommandLine::Exit) {
         std::fputs(qPrintable(command.output), stdout);

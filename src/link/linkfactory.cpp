@@ -1,14 +1,30 @@
 #include "link/linkfactory.h"
 
+#include "link/networkparts.h"
 #ifdef HANDPAD_QT_SERIALPORT
 #include "link/seriallink.h"
 #else
 #include "link/win32seriallink.h"
 #endif
 #include "link/tcpaddress.h"
-#include "link/tcplink.h"
+#include "link/unavailablelink.h"
 
 namespace hp {
+
+namespace {
+
+TcpLinkMaker &tcpLinkMaker()
+{
+    static TcpLinkMaker maker = nullptr;
+    return maker;
+}
+
+} // namespace
+
+void setTcpLinkMaker(TcpLinkMaker maker)
+{
+    tcpLinkMaker() = maker;
+}
 
 LinkKind linkKindFor(const QString &name)
 {
@@ -18,7 +34,12 @@ LinkKind linkKindFor(const QString &name)
 std::unique_ptr<Link> makeLink(LinkKind kind)
 {
     switch (kind) {
-    case LinkKind::Tcp: return std::make_unique<TcpLink>();
+    case LinkKind::Tcp: {
+        QString why;
+        if ((tcpLinkMaker() || NetworkParts::load(&why)) && tcpLinkMaker())
+            return tcpLinkMaker()();
+        return std::make_unique<UnavailableLink>(why);
+    }
     case LinkKind::Serial: break;
     }
 #ifdef HANDPAD_QT_SERIALPORT

@@ -1,5 +1,7 @@
 #include "link/tcplink.h"
 
+#include "link/linkfactory.h"
+
 #include <QDeadlineTimer>
 
 #ifdef Q_OS_LINUX
@@ -208,6 +210,11 @@ bool TcpLink::write(const QByteArray &bytes, QString *error)
         return false;
     }
     return true;
+}
+
+void registerTcpLink()
+{
+    setTcpLinkMaker([]() -> std::unique_ptr<Link> { return std::make_unique<TcpLink>(); });
 }
 
 } // namespace hp

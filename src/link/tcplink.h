@@ -61,4 +61,7 @@ private:
     TcpAddress m_address;
 };
 
+// Makes makeLink() give this link for tcp:// names.
+void registerTcpLink();
+
 } // namespace hp

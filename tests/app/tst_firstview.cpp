@@ -5,6 +5,7 @@
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/webhandpad.h"
+#include "app/webface.h"
 #include "app/webwiring.h"
 #endif
 #include "options/commandline.h"
@@ -270,6 +271,52 @@ private slots:
         web.stop();
 #endif
     }
+
+#ifdef HANDPAD_WEB_FACE
+    // The web handpad is made when first wanted: at once when it serves from the start (the
+    // command line or the remembered switch), else when the setup view first opens.
+    void webHandpadMadeWhenFirstWanted_data()
+    {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("serving nothing") << false << false << false;
+        QTest::newRow("--serve") << true << false << true;
+        QTest::newRow("switch remembered on") << false << true << true;
+    }
+
+    void webHandpadMadeWhenFirstWanted()
+    {
+        QFETCH(bool, fromCommandLine);
+        QFETCH(bool, remembered);
+        QFETCH(bool, atOnce);
+        Settings settings;
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(freePort());
+        settings.setServe(remembered);
+        settings.setServeAddress(remembered ? address : QString());
+        settings.setWebCode(QString());
+        Options options;
+        if (fromCommandLine)
+            options.serve = address;
+        MyForm form(&settings);
+        WebFace::join(form, options);
+        const auto row = [&form] { return form.findChild<QWidget *>(QStringLiteral("webHandpadRow")); };
+        QCOMPARE(row() != nullptr, atOnce);
+        // Its code is kept only once it is made.
+        QCOMPARE(settings.webCode().isEmpty(), !atOnce);
+
+        form.button4_Click();
+        QVERIFY(row());
+        QVERIFY(!settings.webCode().isEmpty());
+        QCOMPARE(form.findChild<QCheckBox *>(QStringLiteral("chkServe"))->isChecked(), atOnce);
+        // Once, whatever opens the setup view again.
+        form.button4_Click();
+        form.button4_Click();
+        QCOMPARE(form.findChildren<QWidget *>(QStringLiteral("webHandpadRow")).size(), 1);
+        settings.setServe(false);
+        settings.setServeAddress(QString());
+    }
+#endif
 };
 
 QTEST_MAIN(TestFirstView)
