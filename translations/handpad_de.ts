@@ -1031,6 +1031,13 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     </message>
 </context>
 <context>
+    <name>hp::SimListener</name>
+    <message>
+        <source>The simulated mount cannot be served over TCP: this program has no network support for it.</source>
+        <translation>Die simulierte Montierung kann nicht über TCP bereitgestellt werden: Dieses Programm bringt dafür keine Netzwerkunterstützung mit.</translation>
+    </message>
+</context>
+<context>
     <name>hp::SimulatedMount</name>
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
@@ -1160,6 +1167,13 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     <message>
         <source>%1 took no data for %2 seconds.</source>
         <translation>%1 hat %2 Sekunden lang keine Daten angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpSimListener</name>
+    <message>
+        <source>The name &quot;%1&quot; was not found.</source>
+        <translation>Der Name „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>

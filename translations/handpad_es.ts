@@ -1031,6 +1031,13 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     </message>
 </context>
 <context>
+    <name>hp::SimListener</name>
+    <message>
+        <source>The simulated mount cannot be served over TCP: this program has no network support for it.</source>
+        <translation>La montura simulada no se puede servir por TCP: este programa no tiene soporte de red para ello.</translation>
+    </message>
+</context>
+<context>
     <name>hp::SimulatedMount</name>
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
@@ -1160,6 +1167,13 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     <message>
         <source>%1 took no data for %2 seconds.</source>
         <translation>%1 no aceptó datos durante %2 segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpSimListener</name>
+    <message>
+        <source>The name &quot;%1&quot; was not found.</source>
+        <translation>No se encontró el nombre «%1».</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,13 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     </message>
 </context>
 <context>
+    <name>hp::SimListener</name>
+    <message>
+        <source>The simulated mount cannot be served over TCP: this program has no network support for it.</source>
+        <translation>La monture simulée ne peut pas être servie par TCP&#xa0;: ce programme n&apos;a pas de prise en charge réseau pour cela.</translation>
+    </message>
+</context>
+<context>
     <name>hp::SimulatedMount</name>
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
@@ -1160,6 +1167,13 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     <message>
         <source>%1 took no data for %2 seconds.</source>
         <translation>%1 n&apos;a accepté aucune donnée pendant %2 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpSimListener</name>
+    <message>
+        <source>The name &quot;%1&quot; was not found.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
 </context>
 <context>

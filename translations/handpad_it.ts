@@ -1031,6 +1031,13 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     </message>
 </context>
 <context>
+    <name>hp::SimListener</name>
+    <message>
+        <source>The simulated mount cannot be served over TCP: this program has no network support for it.</source>
+        <translation>La montatura simulata non può essere esposta via TCP: questo programma non ha il supporto di rete necessario.</translation>
+    </message>
+</context>
+<context>
     <name>hp::SimulatedMount</name>
     <message>
         <source>A serial device is not available here: serve over TCP instead.</source>
@@ -1160,6 +1167,13 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     <message>
         <source>%1 took no data for %2 seconds.</source>
         <translation>%1 non ha accettato dati per %2 secondi.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::TcpSimListener</name>
+    <message>
+        <source>The name &quot;%1&quot; was not found.</source>
+        <translation>Il nome «%1» non è stato trovato.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -282,7 +281,7 @@ bool Connection::startSimulatedMount(QString *error)
     stopSimulatedMount();
     m_sim = std::make_unique<SimulatedMount>();
     if (m_simOverTcp || !PtyPair::supported())
-        m_sim->setListenAddress(QHostAddress(QHostAddress::LocalHost), 0);
+        m_sim->setListenAddress(QStringLiteral("127.0.0.1"), 0);
     // Frames reach the window in pieces, as from a cable.
     m_sim->setPaced(true);
     if (!m_sim->start(error)) {

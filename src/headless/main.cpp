@@ -5,6 +5,7 @@
 #include "link/tcplink.h"
 #include "options/commandline.h"
 #include "options/settings.h"
+#include "sim/tcpsimlistener.h"
 #include "web/tokenstore.h"
 #include "web/webhandpad.h"
 
@@ -51,8 +52,12 @@ int writeNewCode(const QString &path)
 
 int main(int argc, char *argv[])
 {
-    // The service links its network parts in: a tcp:// port opens through them.
-    hp::NetworkParts::linkedIn([] { hp::registerTcpLink(); });
+    // The service links its network parts in: a tcp:// port, and the simulated mount served
+    // over TCP (where there are no pseudo-terminals, or when asked), work through them.
+    hp::NetworkParts::linkedIn([] {
+        hp::registerTcpLink();
+        hp::registerTcpSimListener();
+    });
     const hp::CommandLine command = hp::parseCommandLineInWords(argc, argv, hp::Program::Headless);
     if (command.outcome == hp::CommandLine::Exit) {
         std::fputs(qPrintable(command.output), stdout);

@@ -1,6 +1,7 @@
 #include "sim/simulatedmount.h"
 
 #include "sim/screenframes.h"
+#include "sim/simlistener.h"
 
 #include "link/tcpaddress.h"
 
@@ -9,13 +10,12 @@
 #include <QSerialPort>
 #endif
 #include <QSocketNotifier>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -53,26 +53,33 @@ SimulatedMount::~SimulatedMount()
 QString SimulatedMount::devicePath() const
 {
     if (m_listen) {
-        QHostAddress host = m_listenAddress;
-        if (host == QHostAddress::Any || host == QHostAddress::AnyIPv4)
-            host = QHostAddress::LocalHost;
-        else if (host == QHostAddress::AnyIPv6)
-            host = QHostAddress::LocalHostIPv6;
-        return tcpName(host.toString(), listenPort());
+        // Listening on every address: a handpad on this machine reaches it on the loopback.
+        QString host = m_listenHost;
+        if (host.isEmpty() || host == QLatin1String("0.0.0.0"))
+            host = QStringLiteral("127.0.0.1");
+        else if (host == QLatin1String("::"))
+            host = QStringLiteral("::1");
+        return tcpName(host, listenPort());
     }
     return m_portName.isEmpty() ? m_pty.slavePath() : m_portName;
 }
 
-void SimulatedMount::setListenAddress(const QHostAddress &address, quint16 port)
+void SimulatedMount::setListenAddress(const QString &host, quint16 port)
 {
     m_listen = true;
-    m_listenAddress = address;
+    m_listenHost = host;
     m_listenPort = port;
 }
 
 quint16 SimulatedMount::listenPort() const
 {
-    return m_server && m_server->isListening() ? m_server->serverPort() : m_listenPort;
+    const quint16 port = m_listener ? m_listener->port() : 0;
+    return port ? port : m_listenPort;
+}
+
+bool SimulatedMount::hasClient() const
+{
+    return m_listener && m_listener->hasPeer();
 }
 
 void SimulatedMount::setPaced(bool on)
@@ -198,80 +205,56 @@ void SimulatedMount::stop()
         m_serial = nullptr;
     }
 #endif
-    if (m_client) {
-        m_client->disconnect(this);
-        m_client->close();
-        m_client->deleteLater();
-        m_client = nullptr;
-    }
-    if (m_server) {
-        m_server->disconnect(this);
-        m_server->close();
-        m_server->deleteLater();
-        m_server = nullptr;
+    if (m_listener) {
+        m_listener->disconnect(this);
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
     }
 }
 
 bool SimulatedMount::startListening(QString *error)
 {
-    m_server = new QTcpServer(this);
-    if (!m_server->listen(m_listenAddress, m_listenPort)) {
-        if (error)
-            *error = m_server->errorString();
-        delete m_server;
-        m_server = nullptr;
+    // The network end comes from the maker the program registered at start.
+    std::unique_ptr<SimListener> listener = SimListener::make(this, error);
+    if (!listener || !listener->listen(m_listenHost, m_listenPort, error))
         return false;
-    }
-    connect(m_server, &QTcpServer::newConnection, this, &SimulatedMount::onNewConnection);
+    m_listener = listener.release();
+    connect(m_listener, &SimListener::peerConnected, this, &SimulatedMount::onClientConnected);
+    connect(m_listener, &SimListener::peerRefused, this, &SimulatedMount::clientRefused);
+    connect(m_listener, &SimListener::peerDisconnected, this, &SimulatedMount::onClientGone);
+    connect(m_listener, &SimListener::received, this, [this](const QByteArray &bytes) {
+        m_bytesReceived += bytes.size();
+        m_controller.receive(bytes);
+    });
+    connect(m_listener, &SimListener::written, this, &SimulatedMount::onClientTook);
     return true;
 }
 
-void SimulatedMount::onNewConnection()
+void SimulatedMount::onClientConnected(const QString &peer)
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        const QString peer = tcpName(socket->peerAddress().toString(), socket->peerPort());
-        if (m_client) {
-            // One handpad at a time, as a bridge has one serial line: the newcomer is closed.
-            socket->close();
-            socket->deleteLater();
-            emit clientRefused(peer);
-            continue;
-        }
-        m_client = socket;
-        m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        connect(m_client, &QTcpSocket::readyRead, this, [this] {
-            const QByteArray bytes = m_client->readAll();
-            m_bytesReceived += bytes.size();
-            m_controller.receive(bytes);
-        });
-        connect(m_client, &QTcpSocket::bytesWritten, this, [this] {
-            if (m_waitingWritable && m_client->bytesToWrite() <= SerialBacklog) {
-                m_waitingWritable = false;
-                pump();
-            }
-        });
-        connect(m_client, &QTcpSocket::disconnected, this, &SimulatedMount::onClientGone);
-        emit clientConnected(peer);
-        // A handpad that joins finds the screen the mount shows now.
-        m_pending.clear();
-        enqueue(m_controller.currentFrame());
-    }
+    emit clientConnected(peer);
+    // A handpad that joins finds the screen the mount shows now.
+    m_pending.clear();
+    enqueue(m_controller.currentFrame());
 }
 
-void SimulatedMount::onClientGone()
+void SimulatedMount::onClientGone(const QString &peer)
 {
-    if (!m_client)
-        return;
-    const QString peer = tcpName(m_client->peerAddress().toString(), m_client->peerPort());
-    m_client->disconnect(this);
-    m_client->deleteLater();
-    m_client = nullptr;
     // Nothing piles up for the next client; the mount itself carries on where it was.
     m_pending.clear();
     m_waitingWritable = false;
     m_tick.stop();
     m_creditRunning = false;
     emit clientDisconnected(peer);
+}
+
+void SimulatedMount::onClientTook()
+{
+    if (m_waitingWritable && m_listener && m_listener->backlog() <= SerialBacklog) {
+        m_waitingWritable = false;
+        pump();
+    }
 }
 
 void SimulatedMount::fail(const QString &reason)
@@ -284,7 +267,7 @@ void SimulatedMount::fail(const QString &reason)
 
 void SimulatedMount::enqueue(const QByteArray &frame)
 {
-    if (!m_running || (m_listen && !m_client))
+    if (!m_running || (m_listen && !hasClient()))
         return;
     m_pending += frame;
     pump();
@@ -353,7 +336,7 @@ bool SimulatedMount::peerBacklogged() const
 {
     // Listening with nobody connected: nobody reads.
     if (m_listen)
-        return !m_client || m_client->bytesToWrite() > MaxPeerBacklog;
+        return !hasClient() || m_listener->backlog() > MaxPeerBacklog;
 #ifdef Q_OS_UNIX
     int unread = 0;
     if (m_slaveProbe >= 0 && ::ioctl(m_slaveProbe, FIONREAD, &unread) == 0)
@@ -365,11 +348,11 @@ bool SimulatedMount::peerBacklogged() const
 qsizetype SimulatedMount::writeDevice(const char *data, qsizetype size)
 {
     if (m_listen) {
-        if (!m_client)
+        if (!hasClient())
             return size; // no one on the line: the bytes go nowhere, as on an open cable
-        if (m_client->bytesToWrite() > SerialBacklog)
+        if (m_listener->backlog() > SerialBacklog)
             return 0;
-        const qint64 n = m_client->write(data, size);
+        const qint64 n = m_listener->write(data, size);
         return n < 0 ? 0 : qsizetype(n);
     }
 #ifdef HANDPAD_QT_SERIALPORT

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -15,10 +14,10 @@
 
 class QSerialPort;
 class QSocketNotifier;
-class QTcpServer;
-class QTcpSocket;
 
 namespace hp {
+
+class SimListener;
 
 // A SimController on a line: the master of a pseudo-terminal (the default; give devicePath() to
 // Handpad), a real serial device at 230400 8N1, or a TCP port that serves one client at a time
@@ -49,12 +48,13 @@ public:
     // A real serial device to use in place of a pseudo-terminal; empty for a pseudo-terminal.
     void setPortName(const QString &path) { m_portName = path; }
     QString portName() const { return m_portName; }
-    // Serve over TCP in place of a pseudo-terminal or device; port 0 takes any free port.
-    void setListenAddress(const QHostAddress &address, quint16 port);
+    // Serve over TCP in place of a pseudo-terminal or device, on host ("127.0.0.1", "::1",
+    // "0.0.0.0", "::", a name; empty for every address); port 0 takes any free port.
+    void setListenAddress(const QString &host, quint16 port);
     bool isListening() const { return m_listen; }
     // The port listened on once started.
     quint16 listenPort() const;
-    bool hasClient() const { return m_client != nullptr; }
+    bool hasClient() const;
 
     bool start(QString *error = nullptr);
     void stop();
@@ -94,8 +94,9 @@ private:
     void onPtyReadable();
     void onSerialReadable();
     bool startListening(QString *error);
-    void onNewConnection();
-    void onClientGone();
+    void onClientConnected(const QString &peer);
+    void onClientGone(const QString &peer);
+    void onClientTook();
     void fail(const QString &reason);
     bool peerBacklogged() const;
     bool pacing() const { return m_paced || m_flood; }
@@ -108,11 +109,10 @@ private:
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
     QSerialPort *m_serial = nullptr;
-    QTcpServer *m_server = nullptr;
-    QTcpSocket *m_client = nullptr;
+    SimListener *m_listener = nullptr;
     QString m_portName;
     bool m_listen = false;
-    QHostAddress m_listenAddress;
+    QString m_listenHost;
     quint16 m_listenPort = 0;
     bool m_running = false;
 

@@ -4,6 +4,7 @@
 #include "keys/keycommands.h"
 #include "link/pty.h"
 #include "link/reconnectwatcher.h"
+#include "sim/tcpsimlistener.h"
 #include "support/frames.h"
 #include "support/scopedhome.h"
 
@@ -40,6 +41,9 @@ class TestAppConnection : public QObject
     Q_OBJECT
 
 private slots:
+    // The mount inside serves over TCP when asked, as the program's would.
+    void initTestCase() { registerTcpSimListener(); }
+
     // A loss is told once: the write that finds it gives no second reason, a later one does.
     void lossToldOnce()
     {

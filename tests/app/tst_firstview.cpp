@@ -3,6 +3,7 @@
 #include "app/myform.h"
 #include "core/connection.h"
 #include "options/settings.h"
+#include "sim/tcpsimlistener.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/webhandpad.h"
 #include "app/webface.h"
@@ -77,6 +78,9 @@ class TestFirstView : public QObject
     Q_OBJECT
 
 private slots:
+    // Where there are no pseudo-terminals the simulated mount serves over TCP, as the program's.
+    void initTestCase() { registerTcpSimListener(); }
+
     // Nothing of a hidden view is built or looked up until the user opens it.
     void hiddenViewsWaitUntilOpened()
     {

@@ -5,6 +5,7 @@
 #include "support/wait.h"
 
 #include "sim/simulatedmount.h"
+#include "sim/tcpsimlistener.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -138,7 +139,7 @@ public:
     void start(bool paced, int maxPiece, bool tcp = false)
     {
         if (tcp)
-            mount.setListenAddress(QHostAddress(QHostAddress::LocalHost), 0);
+            mount.setListenAddress(QStringLiteral("127.0.0.1"), 0);
         mount.setPaced(paced);
         if (maxPiece > 0)
             mount.setRandomChunks(20240315u, maxPiece);
@@ -272,6 +273,7 @@ private slots:
 
 void TestE2e::initTestCase()
 {
+    registerTcpSimListener(); // the deliveries over TCP
     if (!PtyPair::supported())
         QSKIP("no pseudo-terminals here");
 }

@@ -1,11 +1,17 @@
 // The simulated mount as a peer: its controller logic on its own (with a clock of our own), and
-// the whole mount over a real pseudo-terminal, read and written as Handpad would.
+// the whole mount over a real pseudo-terminal or a loopback TCP port, read and written as
+// Handpad would.
 
 #include "link/envelope.h"
 #include "link/framereceiver.h"
+#include "link/networkparts.h"
 #include "link/pty.h"
+#include "link/tcpaddress.h"
 #include "screen/decoders.h"
+#include "sim/simlistener.h"
 #include "sim/simulatedmount.h"
+#include "sim/tcpsimlistener.h"
+#include "support/freeport.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -18,9 +24,12 @@
 #include <deque>
 #include <map>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace hp;
@@ -98,14 +107,38 @@ QByteArray bytes(std::initializer_list<int> values)
     return out;
 }
 
-// Handpad's side of the line: opens the device by path, as a serial port would, and
-// assembles what comes in with the program's own frame receiver.
+// A loopback TCP connection to port, non-blocking, with its own port in *localPort; -1 when
+// nobody listens there.
+int connectLoopback(quint16 port, quint16 *localPort = nullptr)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    socklen_t size = sizeof address;
+    if (localPort && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0)
+        *localPort = ntohs(address.sin_port);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    return fd;
+}
+
+// Handpad's side of the line: opens the device by path, as a serial port would (or takes a
+// connected socket), and assembles what comes in with the program's own frame receiver.
 class Peer
 {
 public:
     explicit Peer(const QString &path)
-        : m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)),
-          m_receiver([this](const ReceivedFrame &f) { onFrame(f); })
+        : Peer(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+
+    explicit Peer(int fd) : m_fd(fd), m_receiver([this](const ReceivedFrame &f) { onFrame(f); })
     {
         if (m_fd >= 0) {
             m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
@@ -303,6 +336,13 @@ private slots:
     void flood();
     void realSerialDevice();
     void stopHangsUp();
+
+    // --- the mount over TCP ---
+
+    void listeningNeedsAMaker();
+    void listeningDevicePath_data();
+    void listeningDevicePath();
+    void oneClientOverTcp();
 };
 
 void TestSim::statusFrameLayout()
@@ -902,6 +942,113 @@ void TestSim::stopHangsUp()
     QVERIFY(mount.start());
     Peer again(mount.devicePath());
     QVERIFY(again.next());
+}
+
+void TestSim::listeningNeedsAMaker()
+{
+    // A program whose network parts hold no TCP end (they are loaded once and not again).
+    NetworkParts::load();
+    SimListener::setMaker(nullptr);
+    const quint16 port = freePort();
+    SimulatedMount mount;
+    mount.setListenAddress(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(!mount.start());
+    QString error;
+    QVERIFY(!mount.start(&error));
+    QVERIFY2(error.contains(QLatin1String("TCP")), qPrintable(error));
+    QVERIFY(!mount.isRunning());
+    QVERIFY(!mount.hasClient());
+    QCOMPARE(connectLoopback(port), -1);
+
+    // Once the program registers the maker, the same mount serves there.
+    registerTcpSimListener();
+    QVERIFY2(mount.start(&error), qPrintable(error));
+    QCOMPARE(mount.listenPort(), port);
+    Peer peer(connectLoopback(port));
+    QVERIFY(peer.isOpen());
+    QVERIFY(peer.next());
+}
+
+void TestSim::listeningDevicePath_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("path");
+
+    // Every address is reached on the loopback of its own family.
+    QTest::newRow("every IPv4 address") << "0.0.0.0" << "tcp://127.0.0.1:4000";
+    QTest::newRow("every address") << "" << "tcp://127.0.0.1:4000";
+    QTest::newRow("every IPv6 address") << "::" << "tcp://[::1]:4000";
+    QTest::newRow("IPv4 loopback") << "127.0.0.1" << "tcp://127.0.0.1:4000";
+    QTest::newRow("IPv6 loopback") << "::1" << "tcp://[::1]:4000";
+    QTest::newRow("a name") << "localhost" << "tcp://localhost:4000";
+}
+
+void TestSim::listeningDevicePath()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, path);
+
+    SimulatedMount mount;
+    mount.setListenAddress(host, 4000);
+    QVERIFY(mount.isListening());
+    QCOMPARE(mount.devicePath(), path);
+}
+
+void TestSim::oneClientOverTcp()
+{
+    registerTcpSimListener();
+    SimulatedMount mount;
+    mount.setListenAddress(QStringLiteral("127.0.0.1"), 0);
+    QSignalSpy connected(&mount, &SimulatedMount::clientConnected);
+    QSignalSpy refused(&mount, &SimulatedMount::clientRefused);
+    QSignalSpy gone(&mount, &SimulatedMount::clientDisconnected);
+    QString error;
+    QVERIFY2(mount.start(&error), qPrintable(error));
+    const quint16 port = mount.listenPort();
+    QVERIFY(port != 0);
+    QCOMPARE(mount.devicePath(), tcpName(QStringLiteral("127.0.0.1"), port));
+    QVERIFY(!mount.hasClient());
+
+    quint16 firstPort = 0;
+    auto first = std::make_unique<Peer>(connectLoopback(port, &firstPort));
+    QVERIFY(first->isOpen());
+    const auto greeting = first->next(); // the screen the mount shows now
+    QVERIFY(greeting);
+    QCOMPARE(codeOf(*greeting), 'A');
+    QVERIFY(mount.hasClient());
+    const QString firstName = tcpName(QStringLiteral("127.0.0.1"), firstPort);
+    QCOMPARE(connected.size(), 1);
+    QCOMPARE(connected.at(0).at(0).toString(), firstName);
+
+    const auto menu = answer(*first, keyFrame(M));
+    QVERIFY(menu);
+    QCOMPARE(codeOf(*menu), '2');
+    QCOMPARE(mount.bytesReceived(), keyFrame(M).size());
+
+    // A second while the first is on: refused, closed, given nothing.
+    quint16 secondPort = 0;
+    const int second = connectLoopback(port, &secondPort);
+    QVERIFY(second >= 0);
+    QVERIFY(refused.wait(WaitMs));
+    QCOMPARE(refused.at(0).at(0).toString(), tcpName(QStringLiteral("127.0.0.1"), secondPort));
+    pollfd p{second, POLLIN, 0};
+    QCOMPARE(::poll(&p, 1, WaitMs), 1);
+    char byte;
+    QCOMPARE(::read(second, &byte, 1), ssize_t(0));
+    ::close(second);
+    QCOMPARE(connected.size(), 1);
+
+    // The first goes on undisturbed, and its leaving is told with its name.
+    const auto down = answer(*first, keyFrame(Down));
+    QVERIFY(down);
+    QCOMPARE(codeOf(*down), '2');
+    QVERIFY(first->badFrames().isEmpty());
+    first.reset();
+    QVERIFY(gone.wait(WaitMs));
+    QCOMPARE(gone.at(0).at(0).toString(), firstName);
+    QVERIFY(!mount.hasClient());
+    QVERIFY(mount.isRunning());
+    QCOMPARE(mount.controller().framesIgnored(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSim)

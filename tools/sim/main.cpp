@@ -2,9 +2,11 @@
 
 #include "link/tcpaddress.h"
 #include "sim/simulatedmount.h"
+#include "sim/tcpsimlistener.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QSocketNotifier>
 
@@ -57,6 +59,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("handpad-sim"));
+    hp::registerTcpSimListener();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -100,10 +103,10 @@ int main(int argc, char *argv[])
                          qPrintable(error));
             return 2;
         }
-        mount.setListenAddress(address, listenPort);
+        mount.setListenAddress(address.toString(), listenPort);
     } else if (!parser.isSet(port) && !hp::PtyPair::supported()) {
         // No pseudo-terminals here: a loopback port on any free number does the same job.
-        mount.setListenAddress(QHostAddress(QHostAddress::LocalHost), 0);
+        mount.setListenAddress(QStringLiteral("127.0.0.1"), 0);
     }
     QObject::connect(&mount, &hp::SimulatedMount::clientConnected, [](const QString &peer) {
         std::fprintf(stderr, "handpad-sim: %s connected\n", qPrintable(peer));
