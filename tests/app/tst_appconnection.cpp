@@ -4,7 +4,6 @@
 #include "keys/keycommands.h"
 #include "link/pty.h"
 #include "link/reconnectwatcher.h"
-#include "sim/tcpsimlistener.h"
 #include "support/frames.h"
 #include "support/scopedhome.h"
 
@@ -42,7 +41,6 @@ class TestAppConnection : public QObject
 
 private slots:
     // The mount inside serves over TCP when asked, as the program's would.
-    void initTestCase() { registerTcpSimListener(); }
 
     // A loss is told once: the write that finds it gives no second reason, a later one does.
     void lossToldOnce()

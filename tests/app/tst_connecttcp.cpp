@@ -4,7 +4,6 @@
 #include "options/settings.h"
 #include "link/reconnectwatcher.h"
 #include "link/tcpaddress.h"
-#include "sim/tcpsimlistener.h"
 #include "support/bridge.h"
 #include "support/formfixture.h"
 #include "support/frames.h"
@@ -57,7 +56,6 @@ class TestConnectTcp : public QObject
 
 private slots:
     // The simulated mount over TCP, as the program has it.
-    void initTestCase() { registerTcpSimListener(); }
 
     // While connecting the window stays in the setup view and the button says so; pressing it
     // again gives up without a word.

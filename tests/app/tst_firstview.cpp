@@ -3,7 +3,6 @@
 #include "app/myform.h"
 #include "core/connection.h"
 #include "options/settings.h"
-#include "sim/tcpsimlistener.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/webhandpad.h"
 #include "app/webface.h"
@@ -79,7 +78,6 @@ class TestFirstView : public QObject
 
 private slots:
     // Where there are no pseudo-terminals the simulated mount serves over TCP, as the program's.
-    void initTestCase() { registerTcpSimListener(); }
 
     // Nothing of a hidden view is built or looked up until the user opens it.
     void hiddenViewsWaitUntilOpened()

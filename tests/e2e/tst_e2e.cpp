@@ -5,7 +5,6 @@
 #include "support/wait.h"
 
 #include "sim/simulatedmount.h"
-#include "sim/tcpsimlistener.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -273,7 +272,6 @@ private slots:
 
 void TestE2e::initTestCase()
 {
-    registerTcpSimListener(); // the deliveries over TCP
     if (!PtyPair::supported())
         QSKIP("no pseudo-terminals here");
 }
