@@ -79,6 +79,10 @@
         <source>Manual Slew Indicators</source>
         <translation>Manuelles Schwenken</translation>
     </message>
+    <message>
+        <source>This program has no web handpad.</source>
+        <translation>Dieses Programm hat keine Web-Handsteuerbox.</translation>
+    </message>
 </context>
 <context>
     <name>hp::About</name>
@@ -736,6 +740,21 @@ Katalognummer muss 3-stellig sein:  001-999</translation>
     </message>
 </context>
 <context>
+    <name>hp::NetworkParts</name>
+    <message>
+        <source>this program was built without them</source>
+        <translation>dieses Programm wurde ohne sie gebaut</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s network parts could not be loaded: %1.</source>
+        <translation>Die Netzwerkteile von Handpad konnten nicht geladen werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>hp::OpenFailure</name>
     <message>
         <source>There is no device %1.
@@ -1185,6 +1204,13 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>Die Mitschnittdatei %1 kann nicht geöffnet werden: %2
 
 Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UnavailableLink</name>
+    <message>
+        <source>This program cannot open network bridges.</source>
+        <translation>Dieses Programm kann keine Netzwerkbrücken öffnen.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>Manual Slew Indicators</source>
         <translation>Desplazamiento manual</translation>
     </message>
+    <message>
+        <source>This program has no web handpad.</source>
+        <translation>Este programa no tiene mando web.</translation>
+    </message>
 </context>
 <context>
     <name>hp::About</name>
@@ -736,6 +740,21 @@ El número de catálogo debe tener 3 cifras:  001-999</translation>
     </message>
 </context>
 <context>
+    <name>hp::NetworkParts</name>
+    <message>
+        <source>this program was built without them</source>
+        <translation>este programa se compiló sin ellas</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s network parts could not be loaded: %1.</source>
+        <translation>No se pudieron cargar las partes de red de Handpad: %1.</translation>
+    </message>
+</context>
+<context>
     <name>hp::OpenFailure</name>
     <message>
         <source>There is no device %1.
@@ -1185,6 +1204,13 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>No se puede abrir el archivo de registro %1: %2
 
 Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la que pueda escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UnavailableLink</name>
+    <message>
+        <source>This program cannot open network bridges.</source>
+        <translation>Este programa no puede abrir puentes de red.</translation>
     </message>
 </context>
 <context>

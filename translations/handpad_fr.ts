@@ -79,6 +79,10 @@
         <source>Manual Slew Indicators</source>
         <translation>Déplacement manuel</translation>
     </message>
+    <message>
+        <source>This program has no web handpad.</source>
+        <translation>Ce programme n&apos;a pas de raquette web.</translation>
+    </message>
 </context>
 <context>
     <name>hp::About</name>
@@ -736,6 +740,21 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
     </message>
 </context>
 <context>
+    <name>hp::NetworkParts</name>
+    <message>
+        <source>this program was built without them</source>
+        <translation>ce programme a été construit sans elles</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est absent</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s network parts could not be loaded: %1.</source>
+        <translation>Les parties réseau de Handpad n&apos;ont pas pu être chargées&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>hp::OpenFailure</name>
     <message>
         <source>There is no device %1.
@@ -1185,6 +1204,13 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>Impossible d&apos;ouvrir le fichier de trace %1&#xa0;: %2
 
 Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouvez écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UnavailableLink</name>
+    <message>
+        <source>This program cannot open network bridges.</source>
+        <translation>Ce programme ne peut pas ouvrir de ponts réseau.</translation>
     </message>
 </context>
 <context>

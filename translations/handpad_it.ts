@@ -79,6 +79,10 @@
         <source>Manual Slew Indicators</source>
         <translation>Movimento manuale</translation>
     </message>
+    <message>
+        <source>This program has no web handpad.</source>
+        <translation>Questo programma non ha la pulsantiera web.</translation>
+    </message>
 </context>
 <context>
     <name>hp::About</name>
@@ -736,6 +740,21 @@ Il numero di catalogo deve avere 3 cifre:  001-999</translation>
     </message>
 </context>
 <context>
+    <name>hp::NetworkParts</name>
+    <message>
+        <source>this program was built without them</source>
+        <translation>questo programma è stato compilato senza di esse</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manca</translation>
+    </message>
+    <message>
+        <source>Handpad&apos;s network parts could not be loaded: %1.</source>
+        <translation>Non è stato possibile caricare le parti di rete di Handpad: %1.</translation>
+    </message>
+</context>
+<context>
     <name>hp::OpenFailure</name>
     <message>
         <source>There is no device %1.
@@ -1185,6 +1204,13 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
         <translation>Impossibile aprire il file di traccia %1: %2
 
 Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scrivere.</translation>
+    </message>
+</context>
+<context>
+    <name>hp::UnavailableLink</name>
+    <message>
+        <source>This program cannot open network bridges.</source>
+        <translation>Questo programma non può aprire ponti di rete.</translation>
     </message>
 </context>
 <context>
