@@ -466,11 +466,10 @@ bool pageLoads(quint16 port)
 
 bool silentPageIn(const hp::WebHandpad &web)
 {
-    const QHostAddress silent(QString::fromLatin1(SilentPage));
+    const QString silent = QString::fromLatin1(SilentPage);
     const auto pages = web.pages();
-    return std::any_of(pages.cbegin(), pages.cend(), [&](const hp::PageService::ConnectedPage &p) {
-        return p.address.isEqual(silent, QHostAddress::TolerantConversion);
-    });
+    return std::any_of(pages.cbegin(), pages.cend(),
+                       [&](const hp::PageService::ConnectedPage &p) { return p.address == silent; });
 }
 
 Figures underAttack(hp::HeadlessHandpad &service, const QString &name, int seconds)

@@ -29,14 +29,6 @@ const QString RowStyle = QStringLiteral(
     "QPushButton{color:white;background:rgb(45,45,45);padding:2px 8px;}"
     "QPushButton:disabled{color:rgb(120,120,120);}");
 
-// A peer on a dual-stack listener comes as ::ffff:a.b.c.d; people know it as a.b.c.d.
-QString addressInWords(const QHostAddress &address)
-{
-    bool v4 = false;
-    const quint32 ip = address.toIPv4Address(&v4);
-    return v4 ? QHostAddress(ip).toString() : address.toString();
-}
-
 } // namespace
 
 WebHandpadRow::WebHandpadRow(PageService *web, Settings *settings, QWidget *parent)
@@ -228,7 +220,7 @@ void WebHandpadRow::refreshPages()
     m_pages->clear();
     for (const PageService::ConnectedPage &page : pages)
         m_pages->addItem(tr("%1  since %2")
-                             .arg(addressInWords(page.address),
+                             .arg(page.address,
                                   page.since.toString(QStringLiteral("HH:mm"))));
     m_pagesTitle->setText(pages.isEmpty() ? tr("No page connected.")
                                           : tr("Pages connected: %1").arg(pages.size()));

@@ -30,8 +30,8 @@ void attachWebHandpad(MyForm &form, WebHandpad &web, const Options &options)
     QObject::connect(&web, &WebHandpad::messageDropped, &form, [&form](const QString &reason) {
         form.connection().trace().event(QStringLiteral("web handpad: dropped %1").arg(reason));
     });
-    QObject::connect(&web, &WebHandpad::wrongCode, &form, [&form](const QHostAddress &from) {
-        const QString text = QStringLiteral("web handpad: wrong access code from %1").arg(from.toString());
+    QObject::connect(&web, &WebHandpad::wrongCode, &form, [&form](const QString &from) {
+        const QString text = QStringLiteral("web handpad: wrong access code from %1").arg(from);
         form.connection().trace().event(text);
         std::fprintf(stderr, "handpad: %s\n", qPrintable(text));
     });

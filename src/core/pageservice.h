@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDateTime>
-#include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 namespace hp {
@@ -45,7 +45,7 @@ public:
 
     // A page that gave the code (or its token) and is connected now.
     struct ConnectedPage {
-        QHostAddress address;
+        QString address; // as the user reads it: an IPv4 client as IPv4
         QDateTime since; // when it was admitted, local time
     };
     virtual QList<ConnectedPage> pages() const = 0;
@@ -56,8 +56,8 @@ public:
 signals:
     void servingChanged(bool serving);
     void codeChanged();
-    // A wrong access code from this address (never the code itself).
-    void wrongCode(const QHostAddress &from);
+    // A wrong access code from this address, in the user's words (never the code itself).
+    void wrongCode(const QString &from);
     // A page was admitted or went away.
     void pagesChanged();
 };

@@ -88,8 +88,8 @@ void HeadlessHandpad::wire()
             });
     connect(m_web.get(), &WebHandpad::pagesChanged, this,
             [this] { say(QStringLiteral("pages connected: %1").arg(m_web->pageCount())); });
-    connect(m_web.get(), &WebHandpad::wrongCode, this, [this](const QHostAddress &from) {
-        const QString text = QStringLiteral("wrong access code from %1").arg(from.toString());
+    connect(m_web.get(), &WebHandpad::wrongCode, this, [this](const QString &from) {
+        const QString text = QStringLiteral("wrong access code from %1").arg(from);
         say(text);
         m_handpad.connection().trace().event(QStringLiteral("web handpad: ") + text);
     });

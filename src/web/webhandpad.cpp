@@ -34,6 +34,14 @@ const QLatin1String KeyIds[] = {QLatin1String("btnUp"),      QLatin1String("btnD
 constexpr HandKey KeyOfId[] = {HandKey::Up,      HandKey::Down,    HandKey::Left,   HandKey::Right,
                                HandKey::Select1, HandKey::Select2, HandKey::Select3};
 
+// A peer on a dual-stack listener comes as ::ffff:a.b.c.d; people know it as a.b.c.d.
+QString addressInWords(const QHostAddress &address)
+{
+    bool v4 = false;
+    const quint32 ip = address.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip).toString() : address.toString();
+}
+
 QString urlHost(const QHostAddress &a)
 {
     return a.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(a.toString())
@@ -391,7 +399,7 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
         const QHostAddress from = page.socket->peerAddress();
         const WebAccess::Result r = m_access.tryCode(code.toString(), from, m_clock.elapsed());
         if (r.verdict == WebAccess::Verdict::Wrong)
-            emit wrongCode(from);
+            emit wrongCode(addressInWords(from));
         if (r.verdict != WebAccess::Verdict::Admitted) {
             send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
                         {QStringLiteral("reason"), r.verdict == WebAccess::Verdict::Wait
@@ -512,7 +520,7 @@ QList<PageService::ConnectedPage> WebHandpad::pages() const
     QList<ConnectedPage> list;
     for (const Page &p : m_pages)
         if (p.admitted)
-            list.append({p.socket->peerAddress(), p.since});
+            list.append({addressInWords(p.socket->peerAddress()), p.since});
     return list;
 }
 

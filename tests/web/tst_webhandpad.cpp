@@ -128,11 +128,25 @@ private slots:
     }
 
     // Each wrong code is told with the address it came from, in the trace and to the setup
-    // row, never with the code; a code not looked at (the address waiting) is not told.
+    // row, never with the code; a code not looked at (the address waiting) is not told. The
+    // address reads as people know it, in the list of pages too: on a dual-stack listener an
+    // IPv4 client comes as ::ffff:127.0.0.1.
+    void wrongCodesTold_data()
+    {
+        QTest::addColumn<QHostAddress>("listen");
+        QTest::newRow("loopback") << QHostAddress(QHostAddress::LocalHost);
+        QTest::newRow("dual-stack") << QHostAddress(QHostAddress::Any);
+    }
     void wrongCodesTold()
     {
+        QFETCH(QHostAddress, listen);
         WebFixture fx;
-        QVERIFY(fx.start(false));
+        QVERIFY(fx.start(false, listen));
+        WebClient admitted;
+        QVERIFY(!admitted.admit(fx.port(), Code).isEmpty());
+        const QList<PageService::ConnectedPage> pages = fx.web->pages();
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.constFirst().address, QStringLiteral("127.0.0.1"));
         QTemporaryDir dir;
         const QString tracePath = dir.filePath("trace.txt");
         QVERIFY(fx.form->connection().startTrace(tracePath));
@@ -147,7 +161,7 @@ private slots:
         // The fourth came while the address waited.
         QCOMPARE(wrong.size(), WebAccess::FreeTries);
         for (const auto &call : wrong)
-            QCOMPARE(call.at(0).value<QHostAddress>(), QHostAddress(QHostAddress::LocalHost));
+            QCOMPARE(call.at(0).toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(fx.web->wrongCodes(), WebAccess::FreeTries);
         QCOMPARE(fx.child<QLabel>("lblServeWrong")->text(),
                  QString("Wrong codes tried: %1.").arg(WebAccess::FreeTries));

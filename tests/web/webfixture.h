@@ -12,7 +12,8 @@ inline const QString Code = QStringLiteral("482913");
 struct WebFixture : FormFixture {
     std::unique_ptr<hp::WebHandpad> web;
 
-    bool start(bool openPort = true)
+    bool start(bool openPort = true,
+               const QHostAddress &listen = QHostAddress(QHostAddress::LocalHost))
     {
         if (!FormFixture::start(openPort))
             return false;
@@ -21,7 +22,7 @@ struct WebFixture : FormFixture {
         // The tests read the web handpad's row: built now, as the setup view would.
         form->setupOptions();
         QString error;
-        return web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error);
+        return web->start({listen, 0}, &error);
     }
     quint16 port() const { return web->address().port; }
 
