@@ -4,8 +4,8 @@
 #include "options/language.h"
 #include "options/settings.h"
 #ifdef HANDPAD_WEB_FACE
+#include "web/accesscode.h"
 #include "web/accesscodefile.h"
-#include "web/webaccess.h"
 #endif
 
 #include <QCommandLineParser>
@@ -44,13 +44,13 @@ bool validServeAddress(const QString &text)
 QString shortCodeWarning(int digits)
 {
     const auto odds = [](int d) {
-        return QLocale(QLocale::English).toString(qRound64(1.0 / WebAccess::guessChancePerDay(d)));
+        return QLocale(QLocale::English).toString(qRound64(1.0 / AccessCode::guessChancePerDay(d)));
     };
     return Words::tr("handpad: warning: an access code of %1 digits can be guessed by anyone "
                           "who reaches the web handpad with about 1 chance in %2 a day (a code "
                           "of %3 digits: 1 in %4)\n")
         .arg(digits)
-        .arg(odds(digits), QString::number(WebAccess::CodeDigits), odds(WebAccess::CodeDigits));
+        .arg(odds(digits), QString::number(AccessCode::CodeDigits), odds(AccessCode::CodeDigits));
 }
 #endif
 
@@ -232,10 +232,10 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
         return usage(Words::tr("give --serve-code or --serve-code-file, not both"));
     if (parser.isSet(serveCode)) {
         o.serveCode = parser.value(serveCode).trimmed();
-        if (!WebAccess::isCode(o.serveCode))
+        if (!AccessCode::isCode(o.serveCode))
             return usage(Words::tr("--serve-code needs %1 to %2 digits, and nothing else")
-                             .arg(WebAccess::MinCodeDigits)
-                             .arg(WebAccess::MaxCodeDigits));
+                             .arg(AccessCode::MinCodeDigits)
+                             .arg(AccessCode::MaxCodeDigits));
     }
     if (parser.isSet(serveCodeFile)) {
         QString problem;
@@ -245,7 +245,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
         o.serveCode = *code;
         o.serveCodeFile = parser.value(serveCodeFile);
     }
-    if (!o.serveCode.isEmpty() && o.serveCode.size() < WebAccess::CodeDigits)
+    if (!o.serveCode.isEmpty() && o.serveCode.size() < AccessCode::CodeDigits)
         result.warnings = shortCodeWarning(int(o.serveCode.size()));
 #endif
     if (headless)

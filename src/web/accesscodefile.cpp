@@ -1,6 +1,6 @@
 #include "web/accesscodefile.h"
 
-#include "web/webaccess.h"
+#include "web/accesscode.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,12 +54,12 @@ std::optional<QString> readAccessCodeFile(const QString &path, QString *error)
         return std::nullopt;
     }
     const QString code = QString::fromUtf8(file.readLine(MaxLineBytes)).trimmed();
-    if (!WebAccess::isCode(code)) {
+    if (!AccessCode::isCode(code)) {
         *error = QStringLiteral("the code file \"%1\" does not start with a line of %2 to %3 "
                                 "digits")
                      .arg(path)
-                     .arg(WebAccess::MinCodeDigits)
-                     .arg(WebAccess::MaxCodeDigits);
+                     .arg(AccessCode::MinCodeDigits)
+                     .arg(AccessCode::MaxCodeDigits);
         return std::nullopt;
     }
     return code;
@@ -67,7 +67,7 @@ std::optional<QString> readAccessCodeFile(const QString &path, QString *error)
 
 std::optional<QString> writeNewAccessCode(const QString &path, QString *error)
 {
-    const QString code = WebAccess::randomCode();
+    const QString code = AccessCode::randomCode();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("the code file \"%1\" cannot be written: %2").arg(path, file.errorString());

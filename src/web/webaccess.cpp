@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cmath>
 
 namespace hp {
 
@@ -27,7 +26,7 @@ constexpr qint64 DayMs = 24 * 3600 * 1000;
 } // namespace
 
 WebAccess::WebAccess(const QString &code)
-    : m_code(isCode(code) ? code : randomCode()),
+    : m_code(AccessCode::isCode(code) ? code : AccessCode::randomCode()),
       m_wallClock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
 }
@@ -72,29 +71,6 @@ void WebAccess::revokeTokens()
 {
     m_tokens.clear();
     save();
-}
-
-QString WebAccess::randomCode()
-{
-    // Two draws of five digits: 10^10 does not fit the generator's 32 bits.
-    constexpr quint32 half = 100000;
-    QRandomGenerator *random = QRandomGenerator::system();
-    return QStringLiteral("%1%2")
-        .arg(random->bounded(half), CodeDigits / 2, 10, QLatin1Char('0'))
-        .arg(random->bounded(half), CodeDigits / 2, 10, QLatin1Char('0'));
-}
-
-bool WebAccess::isCode(const QString &text)
-{
-    return text.size() >= MinCodeDigits && text.size() <= MaxCodeDigits
-           && std::all_of(text.begin(), text.end(),
-                          [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-}
-
-double WebAccess::guessChancePerDay(int digits)
-{
-    const double triesPerDay = 86400.0 * 1000.0 / CeilingIntervalMs + CeilingBurst;
-    return std::min(1.0, triesPerDay / std::pow(10.0, digits));
 }
 
 int WebAccess::delayAfter(int wrong)
@@ -184,7 +160,7 @@ bool WebAccess::admits(const QString &token)
 
 bool WebAccess::setCode(const QString &code)
 {
-    if (!isCode(code) || code == m_code)
+    if (!AccessCode::isCode(code) || code == m_code)
         return false;
     m_code = code;
     m_tokens.clear();
@@ -196,7 +172,7 @@ void WebAccess::renew()
 {
     QString fresh;
     do
-        fresh = randomCode();
+        fresh = AccessCode::randomCode();
     while (fresh == m_code);
     m_code = fresh;
     m_tokens.clear();

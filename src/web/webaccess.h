@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QString>
 
+#include "web/accesscode.h"
 #include "web/tokenstore.h"
 
 #include <deque>
@@ -22,16 +23,12 @@ namespace hp {
 class WebAccess
 {
 public:
-    static constexpr int CodeDigits = 10;        // of a generated code
-    static constexpr int MinCodeDigits = 6;      // of a code the user gives
-    static constexpr int MaxCodeDigits = 64;     // as the page's code box takes
     static constexpr int FreeTries = 3;          // wrong codes from one address before any waiting
     static constexpr int FirstDelayMs = 1000;    // then 1 s, 2 s, 4 s ... doubling
     static constexpr int MaxDelayMs = 60000;
-    // Over all addresses: one wrong code per interval on average, with a small burst, so that
-    // at most 86,400 + 10 wrong codes a day are ever looked at.
-    static constexpr int CeilingIntervalMs = 1000;
-    static constexpr int CeilingBurst = 10;
+    // Over all addresses: the ceiling that a code's length is chosen against.
+    static constexpr int CeilingIntervalMs = AccessCode::CeilingIntervalMs;
+    static constexpr int CeilingBurst = AccessCode::CeilingBurst;
     static constexpr int MaxAddresses = 4096;    // remembered guessers; the oldest forgotten first
     static constexpr int TokenBytes = 32;
     static constexpr int MaxTokens = 256;        // oldest forgotten first
@@ -44,15 +41,10 @@ public:
         int waitMs = 0; // when Wrong or Wait: how long before this address's next try is looked at
     };
 
-    // A fresh random code unless a valid one is given.
+    // A fresh random code unless a valid one is given (AccessCode says what a code is).
     explicit WebAccess(const QString &code = {});
 
     QString code() const { return m_code; }
-    static QString randomCode();
-    // Digits only, from MinCodeDigits to MaxCodeDigits of them.
-    static bool isCode(const QString &text);
-    // The chance that a code of this many digits is guessed within a day at the ceiling.
-    static double guessChancePerDay(int digits);
 
     // from: the client's address; nowMs: any steady clock in milliseconds.
     Result tryCode(const QString &code, const QHostAddress &from, qint64 nowMs);

@@ -5,7 +5,7 @@
 #include "support/freeport.h"
 #include "support/frames.h"
 #include "support/program.h"
-#include "web/webaccess.h"
+#include "web/accesscode.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -409,7 +409,7 @@ private slots:
             return at < 0 ? QString() : QString::fromLatin1(out.mid(at + 12)).section(QLatin1Char('\n'), 0, 0).trimmed();
         };
         const QString first = codeShown({});
-        QVERIFY2(WebAccess::isCode(first), qPrintable(first));
+        QVERIFY2(AccessCode::isCode(first), qPrintable(first));
         QCOMPARE(codeShown({}), first);
         QCOMPARE(codeShown({"--serve-code", "5555566666"}), QString("5555566666"));
         QCOMPARE(codeShown({}), first);

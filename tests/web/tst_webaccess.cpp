@@ -1,5 +1,6 @@
 // The access code and tokens: who may use the web handpad, and how guessing is slowed, on a
 // clock of the test's own.
+#include "web/accesscode.h"
 #include "web/webaccess.h"
 
 #include <QSet>
@@ -54,12 +55,12 @@ private slots:
         QFETCH(QString, given);
         QFETCH(bool, kept);
         const WebAccess access(given);
-        QVERIFY(WebAccess::isCode(access.code()));
-        QCOMPARE(WebAccess::isCode(given), kept);
+        QVERIFY(AccessCode::isCode(access.code()));
+        QCOMPARE(AccessCode::isCode(given), kept);
         if (kept)
             QCOMPARE(access.code(), given);
         else
-            QCOMPARE(access.code().size(), WebAccess::CodeDigits);
+            QCOMPARE(access.code().size(), AccessCode::CodeDigits);
     }
 
     // Fresh codes differ from start to start (a fixed or clock-seeded code would repeat), and
@@ -67,17 +68,17 @@ private slots:
     void randomCodes()
     {
         QSet<QString> seen;
-        QList<QSet<QChar>> digitsAt(WebAccess::CodeDigits);
+        QList<QSet<QChar>> digitsAt(AccessCode::CodeDigits);
         for (int i = 0; i < 200; ++i) {
-            const QString c = WebAccess::randomCode();
-            QCOMPARE(c.size(), WebAccess::CodeDigits);
-            QVERIFY(WebAccess::isCode(c));
+            const QString c = AccessCode::randomCode();
+            QCOMPARE(c.size(), AccessCode::CodeDigits);
+            QVERIFY(AccessCode::isCode(c));
             seen.insert(c);
             for (int d = 0; d < c.size(); ++d)
                 digitsAt[d].insert(c[d]);
         }
         QVERIFY(seen.size() > 195);
-        for (int d = 0; d < WebAccess::CodeDigits; ++d)
+        for (int d = 0; d < AccessCode::CodeDigits; ++d)
             QVERIFY2(digitsAt[d].size() >= 8, qPrintable(QString::number(d)));
     }
 
@@ -85,9 +86,9 @@ private slots:
     // for any number of addresses; six digits cost about one in twelve.
     void guessChance()
     {
-        QVERIFY(WebAccess::guessChancePerDay(WebAccess::CodeDigits) < 1e-5);
-        QCOMPARE(qRound(1.0 / WebAccess::guessChancePerDay(6)), 12);
-        QCOMPARE(qRound(1.0 / WebAccess::guessChancePerDay(10)), 115727);
+        QVERIFY(AccessCode::guessChancePerDay(AccessCode::CodeDigits) < 1e-5);
+        QCOMPARE(qRound(1.0 / AccessCode::guessChancePerDay(6)), 12);
+        QCOMPARE(qRound(1.0 / AccessCode::guessChancePerDay(10)), 115727);
     }
 
     void tokens()
@@ -121,7 +122,7 @@ private slots:
         const QString t2 = access.tryCode(Right, home, 0).token;
         access.renew();
         QVERIFY(access.code() != Right);
-        QCOMPARE(access.code().size(), WebAccess::CodeDigits);
+        QCOMPARE(access.code().size(), AccessCode::CodeDigits);
         QVERIFY(!access.admits(t1));
         QVERIFY(!access.admits(t2));
         QCOMPARE(access.tryCode(Right, home, 0).verdict, V::Wrong);

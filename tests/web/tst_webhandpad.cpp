@@ -192,7 +192,7 @@ private slots:
         fx.click("btnNewCode");
         const QString fresh = fx.web->code();
         QVERIFY(fresh != Code);
-        QCOMPARE(fresh.size(), WebAccess::CodeDigits);
+        QCOMPARE(fresh.size(), AccessCode::CodeDigits);
         QVERIFY(status->text().contains(fresh));
         QVERIFY(!status->text().contains(Code));
         QCOMPARE(page.next("refused").value("reason").toString(), QString("newCode"));
@@ -538,11 +538,11 @@ private slots:
             QVERIFY2(html.contains(QByteArray("id=\"") + id + '"'), id);
         QVERIFY(!html.contains(Code.toLatin1()));
         // The code box takes every code the program takes.
-        QVERIFY(html.contains(QByteArray("maxlength=\"") + QByteArray::number(WebAccess::MaxCodeDigits) + '"'));
-        QVERIFY(html.contains(QByteArray("pattern=\"[0-9]{") + QByteArray::number(WebAccess::MinCodeDigits) + ",}\""));
+        QVERIFY(html.contains(QByteArray("maxlength=\"") + QByteArray::number(AccessCode::MaxCodeDigits) + '"'));
+        QVERIFY(html.contains(QByteArray("pattern=\"[0-9]{") + QByteArray::number(AccessCode::MinCodeDigits) + ",}\""));
         const QByteArray script = get(fx.port(), "/handpad.js");
-        QVERIFY(script.contains(QByteArray("/^[0-9]{%1,%2}$/").replace("%1", QByteArray::number(WebAccess::MinCodeDigits))
-                                    .replace("%2", QByteArray::number(WebAccess::MaxCodeDigits))));
+        QVERIFY(script.contains(QByteArray("/^[0-9]{%1,%2}$/").replace("%1", QByteArray::number(AccessCode::MinCodeDigits))
+                                    .replace("%2", QByteArray::number(AccessCode::MaxCodeDigits))));
         QVERIFY(script.contains("'newCode'") && script.contains("'wait'"));
         QVERIFY(get(fx.port(), "/handpad.js", &status).contains("WebSocket"));
         QCOMPARE(status, 200);
