@@ -1,7 +1,6 @@
 #include "link/tcpaddress.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 
 #include <algorithm>
 
@@ -40,7 +39,81 @@ bool plausibleHostName(const QString &host)
     return !host.startsWith(QLatin1Char('.')) && !host.startsWith(QLatin1Char('-'));
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+           || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// Four numbers from 0 to 255, without leading zeros (which some read as octal).
+bool isDottedQuad(QStringView text)
+{
+    const QList<QStringView> parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QStringView part : parts) {
+        if (part.isEmpty() || part.size() > 3
+            || (part.size() > 1 && part.front() == QLatin1Char('0')))
+            return false;
+        for (const QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+// Adds the groups of "a:b:c" (nothing for an empty text) to groups; false for a field that is
+// not one. Only the address's last field may be a dotted IPv4 address, which counts two.
+bool countGroups(QStringView text, bool endsTheAddress, int *groups)
+{
+    if (text.isEmpty())
+        return true;
+    const QList<QStringView> fields = text.split(QLatin1Char(':'));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QStringView field = fields.at(i);
+        if (endsTheAddress && i == fields.size() - 1 && field.contains(QLatin1Char('.'))) {
+            if (!isDottedQuad(field))
+                return false;
+            *groups += 2;
+        } else if (field.isEmpty() || field.size() > 4
+                   || !std::all_of(field.begin(), field.end(), isHexDigit)) {
+            return false;
+        } else {
+            ++*groups;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool isIPv6Address(const QString &text)
+{
+    QStringView address(text);
+    // The zone names the interface of a link-local address, by name or number.
+    const qsizetype percent = address.indexOf(QLatin1Char('%'));
+    if (percent >= 0) {
+        const QStringView zone = address.mid(percent + 1);
+        if (zone.isEmpty() || std::any_of(zone.begin(), zone.end(), [](QChar c) {
+                return c == QLatin1Char('%') || c.isSpace();
+            }))
+            return false;
+        address = address.left(percent);
+    }
+    const QLatin1String gap("::");
+    const qsizetype at = address.indexOf(gap);
+    int groups = 0;
+    if (at < 0)
+        return countGroups(address, true, &groups) && groups == 8;
+    if (address.indexOf(gap, at + 1) >= 0)
+        return false;
+    // "::" stands for one group of zeros at least.
+    return countGroups(address.left(at), false, &groups)
+           && countGroups(address.mid(at + gap.size()), true, &groups) && groups <= 7;
+}
 
 bool isTcpName(const QString &name)
 {
@@ -61,7 +134,7 @@ std::optional<TcpAddress> parseHostPort(const QString &text, bool hostOptional, 
             return std::nullopt;
         }
         address.host = text.mid(1, close - 1);
-        if (QHostAddress(address.host).protocol() != QAbstractSocket::IPv6Protocol) {
+        if (!isIPv6Address(address.host)) {
             fail(error, Words::tr("\"%1\" is not an IPv6 address.").arg(address.host));
             return std::nullopt;
         }

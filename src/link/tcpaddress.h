@@ -22,6 +22,10 @@ std::optional<TcpAddress> parseTcpName(const QString &name, QString *error);
 // port 0 (any free port) is allowed.
 std::optional<TcpAddress> parseHostPort(const QString &text, bool hostOptional, QString *error);
 
+// An IPv6 address as written: groups of 1 to 4 hex digits, at most one "::" for one or more
+// groups of zeros, a dotted IPv4 address as the last two groups, and a zone ("fe80::1%eth0").
+bool isIPv6Address(const QString &text);
+
 // The tcp:// name that leads to host and port, IPv6 addresses in brackets.
 QString tcpName(const QString &host, quint16 port);
 

@@ -9,6 +9,7 @@
 #include "support/silentlistener.h"
 #include "support/wait.h"
 
+#include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -78,6 +79,65 @@ private slots:
         QCOMPARE(openError, reason);
         QVERIFY(!link.isConnecting());
         QCOMPARE(failed.count(), 0);
+    }
+
+    // The brackets' check needs no network module: it agrees with QHostAddress on the forms
+    // people write, and on the near misses.
+    void ipv6Addresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ipv6");
+
+        QTest::newRow("loopback") << "::1" << true;
+        QTest::newRow("any") << "::" << true;
+        QTest::newRow("link-local") << "fe80::1" << true;
+        QTest::newRow("capitals") << "FE80::ABCD" << true;
+        QTest::newRow("eight groups") << "2001:db8:0:0:1:0:0:1" << true;
+        QTest::newRow("four-digit groups") << "2001:0db8:85a3:0000:0000:8a2e:0370:7334" << true;
+        QTest::newRow("gap at the end") << "2001:db8::" << true;
+        QTest::newRow("gap for one group") << "1::2:3:4:5:6:7" << true;
+        QTest::newRow("seven groups and a gap") << "::1:2:3:4:5:6:7" << true;
+        QTest::newRow("IPv4-mapped") << "::ffff:192.168.1.20" << true;
+        QTest::newRow("IPv4 after six groups") << "1:2:3:4:5:6:1.2.3.4" << true;
+        QTest::newRow("IPv4 after a gap") << "1:2:3:4:5::0.0.0.0" << true;
+        QTest::newRow("zone by name") << "fe80::1%eth0" << true;
+        QTest::newRow("zone by number") << "fe80::1%3" << true;
+        QTest::newRow("zone after IPv4") << "::ffff:10.0.0.1%wlan0" << true;
+
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("IPv4") << "10.0.0.1" << false;
+        QTest::newRow("name") << "bridge" << false;
+        QTest::newRow("bracketed") << "[::1]" << false;
+        QTest::newRow("seven groups") << "1:2:3:4:5:6:7" << false;
+        QTest::newRow("nine groups") << "1:2:3:4:5:6:7:8:9" << false;
+        QTest::newRow("eight groups and a gap") << "::1:2:3:4:5:6:7:8" << false;
+        QTest::newRow("two gaps") << "1::2::3" << false;
+        QTest::newRow("three colons") << ":::" << false;
+        QTest::newRow("one colon") << ":" << false;
+        QTest::newRow("leading colon") << ":1::" << false;
+        QTest::newRow("trailing colon") << "1:2:3:4:5:6:7:" << false;
+        QTest::newRow("five hex digits") << "12345::" << false;
+        QTest::newRow("leading zeros past four") << "00000::1" << false;
+        QTest::newRow("not hex") << "g::1" << false;
+        QTest::newRow("IPv4 too many groups") << "1:2:3:4:5:6:7:1.2.3.4" << false;
+        QTest::newRow("IPv4 and a gap too many") << "1::2:3:4:5:6:1.2.3.4" << false;
+        QTest::newRow("IPv4 first") << "1.2.3.4::" << false;
+        QTest::newRow("IPv4 of three") << "::ffff:1.2.3" << false;
+        QTest::newRow("IPv4 of five") << "::ffff:1.2.3.4.5" << false;
+        QTest::newRow("IPv4 past 255") << "::ffff:256.2.3.4" << false;
+        QTest::newRow("IPv4 leading zero") << "::ffff:1.2.3.04" << false;
+        QTest::newRow("IPv4 empty part") << "::ffff:1..3.4" << false;
+        QTest::newRow("two zones") << "fe80::1%e%th0" << false;
+        QTest::newRow("zone twice marked") << "fe80::1%%" << false;
+        QTest::newRow("host and port") << "::1]:4001" << false;
+    }
+
+    void ipv6Addresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ipv6);
+        QCOMPARE(isIPv6Address(text), ipv6);
+        QCOMPARE(QHostAddress(text).protocol() == QAbstractSocket::IPv6Protocol, ipv6);
     }
 
     void connectsAndCarriesBytes()
