@@ -146,7 +146,14 @@ void MyForm::buildHandpadView()
     // Its plate is drawn at the panel's size: a larger one would be held and scaled down.
     pnlTxtBox->setStyleSheet(
         QStringLiteral("QFrame#pnlTxtBox{background:rgb(60,60,69);border-image:url(:/plate-display.svg);}"));
-    richTxtRx = named<QTextEdit>(pnlTxtBox, "richTxtRx");
+    {
+        // A new text box lays out its empty page in the application's face as it is made. Made
+        // while that face is the display's own, it loads no face that it never shows.
+        const QFont face = QApplication::font();
+        QApplication::setFont(Fonts::mono(16.8));
+        richTxtRx = named<QTextEdit>(pnlTxtBox, "richTxtRx");
+        QApplication::setFont(face);
+    }
     richTxtRx->setGeometry(12, 2, 309, 140);
     richTxtRx->setFrameShape(QFrame::NoFrame);
     richTxtRx->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
