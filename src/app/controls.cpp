@@ -1,11 +1,25 @@
 #include "app/controls.h"
 
+#include "look/artbehind.h"
 #include "look/fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace hp::controls {
+
+namespace {
+
+// "bar.svg" names the picture "bar".
+QString artName(const char *file)
+{
+    QString name = QLatin1String(file);
+    if (name.endsWith(QLatin1String(".svg")))
+        name.chop(4);
+    return name;
+}
+
+} // namespace
 
 QString rgb(const QColor &c)
 {
@@ -32,9 +46,10 @@ QPushButton *textButton(QWidget *parent, const char *name, const QString &captio
     b->setGeometry(geometry);
     b->setFont(Fonts::sans(points));
     b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;border-image:url(:/%2);}"
+    b->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}"
                                     "QPushButton:pressed{padding-top:2px;}")
-                         .arg(rgb(textColour), QLatin1String(art)));
+                         .arg(rgb(textColour)));
+    new ArtBehind(b, artName(art), ArtBehind::Fill);
     return b;
 }
 
@@ -43,8 +58,8 @@ QPushButton *arrowButton(QWidget *parent, const char *name, QRect geometry, cons
     auto *b = named<QPushButton>(parent, name);
     b->setGeometry(geometry);
     b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton{border:none;border-image:url(:/%1);}")
-                         .arg(QLatin1String(art)));
+    b->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+    new ArtBehind(b, artName(art), ArtBehind::Fill);
     return b;
 }
 

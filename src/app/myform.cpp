@@ -10,6 +10,7 @@
 #include "app/statuscolumn.h"
 #include "app/windowkeys.h"
 #include "link/reconnectwatcher.h"
+#include "look/artbehind.h"
 #include "look/artwork.h"
 #include "look/fonts.h"
 #include "look/theme.h"
@@ -136,16 +137,12 @@ void MyForm::buildHandpadView()
 {
     label1 = label(this, "label1", tr("HandPad Screen"), 170, 62, sansBold(12), Qt::white);
     // The grey plate centred behind the caption, clipped to the caption's own size.
-    label1->setStyleSheet(label1->styleSheet()
-                          + QStringLiteral("background-image:url(:/plate-grey.svg);"
-                                           "background-position:center;"
-                                           "background-repeat:no-repeat;"));
+    new ArtBehind(label1, QStringLiteral("plate-grey"), ArtBehind::Centre);
 
     pnlTxtBox = named<QFrame>(this, "pnlTxtBox");
     pnlTxtBox->setGeometry(174, 87, 387, 144);
     // Its plate is drawn at the panel's size: a larger one would be held and scaled down.
-    pnlTxtBox->setStyleSheet(
-        QStringLiteral("QFrame#pnlTxtBox{background:rgb(60,60,69);border-image:url(:/plate-display.svg);}"));
+    new ArtBehind(pnlTxtBox, QStringLiteral("plate-display"), ArtBehind::Fill, QColor(60, 60, 69));
     {
         // A new text box lays out its empty page in the application's face as it is made. Made
         // while that face is the display's own, it loads no face that it never shows.

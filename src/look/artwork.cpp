@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
+
+#include <functional>
 #ifdef HANDPAD_QT_SVG
 #include <QSvgRenderer>
 #endif
@@ -82,6 +84,33 @@ QPixmap pixmap(const QString &name, const QSize &size)
     QPixmap out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
     QPixmapCache::insert(key, out);
     return out;
+}
+
+namespace {
+
+QPixmap cached(const QString &key, const std::function<QImage()> &draw)
+{
+    QPixmap out;
+    if (QPixmapCache::find(key, &out))
+        return out;
+    const QImage drawn = draw();
+    out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+    QPixmapCache::insert(key, out);
+    return out;
+}
+
+} // namespace
+
+QPixmap filling(const QString &name, const QSize &size)
+{
+    return cached(QStringLiteral("hp-art-fill:%1@%2x%3").arg(name).arg(size.width()).arg(size.height()),
+                  [&] { return image(name, size); });
+}
+
+QPixmap ownSize(const QString &name)
+{
+    return cached(QStringLiteral("hp-art-own:%1").arg(name),
+                  [&] { return draw(name, [](QSize own) { return own; }); });
 }
 
 QIcon icon()

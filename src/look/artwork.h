@@ -15,6 +15,9 @@ QPixmap pixmap(const QString &name, const QSize &size);
 // :/name.svg drawn to fill size exactly (transparent where the picture is missing); the
 // picture's own size in *own when asked. Empty for an empty size.
 QImage image(const QString &name, const QSize &size, QSize *own = nullptr);
+// :/name.svg drawn to fill size exactly, once per size; and at its own size.
+QPixmap filling(const QString &name, const QSize &size);
+QPixmap ownSize(const QString &name);
 QIcon icon();
 QString aboutText();
 QString supportAddress();

@@ -3,6 +3,8 @@
 #include "support/captionfaults.h"
 #include "support/formfixture.h"
 
+#include "look/artbehind.h"
+#include "look/artwork.h"
 #include "look/fonts.h"
 
 #include <QDir>
@@ -106,6 +108,56 @@ private slots:
             for (const QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1)})
                 QCOMPARE(shot.pixelColor(p), plate);
         }
+    }
+
+    // A control's picture is drawn from the SVG at the control's size as it is now (stretched) or
+    // at its own size in the middle, on the colour under it, and the control paints on top.
+    void artBehind_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bar over a soft key") << int(ArtBehind::Fill) << QSize(77, 26);
+        QTest::newRow("the same bar over a wider key") << int(ArtBehind::Fill) << QSize(165, 26);
+        QTest::newRow("bar, enlarged") << int(ArtBehind::Fill) << QSize(154, 52);
+        QTest::newRow("plate in the middle") << int(ArtBehind::Centre) << QSize(300, 40);
+    }
+
+    void artBehind()
+    {
+        QFETCH(int, fit);
+        QFETCH(QSize, size);
+        const QString art = fit == ArtBehind::Fill ? QStringLiteral("bar") : QStringLiteral("plate-grey");
+        const QColor under(1, 2, 3);
+        QLabel control;
+        control.setAttribute(Qt::WA_TranslucentBackground);
+        control.resize(size);
+        new ArtBehind(&control, art, ArtBehind::Fit(fit), under);
+
+        QImage want(size, QImage::Format_ARGB32_Premultiplied);
+        want.fill(under);
+        {
+            QPainter painter(&want);
+            if (fit == ArtBehind::Fill) {
+                painter.drawPixmap(0, 0, Artwork::filling(art, size));
+            } else {
+                const QPixmap own = Artwork::ownSize(art);
+                QVERIFY(!own.isNull() && own.width() < size.width());
+                painter.drawPixmap((size.width() - own.width()) / 2, (size.height() - own.height()) / 2, own);
+            }
+        }
+        const auto shot = [&control] {
+            return control.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QCOMPARE(shot(), want);
+
+        // The control's own text lies on the picture; around it the picture is untouched.
+        control.setText(QStringLiteral("MMMM"));
+        control.setAlignment(Qt::AlignCenter);
+        const QImage withText = shot();
+        QVERIFY(withText != want);
+        QCOMPARE(withText.pixelColor(0, 0), want.pixelColor(0, 0));
+        QCOMPARE(withText.pixelColor(size.width() - 1, size.height() - 1),
+                 want.pixelColor(size.width() - 1, size.height() - 1));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/formfixture.h"
 
 #include "options/commandline.h"
+#include "look/artbehind.h"
 #include "look/fonts.h"
 #include "look/scaler.h"
 #ifdef HANDPAD_WEB_FACE
@@ -160,12 +161,15 @@ private slots:
         const QPixmap newLogo = fx.child<QLabel>("panel21")->pixmap();
         QVERIFY(within(newLogo.width(), logo.width() * factor));
         QVERIFY(within(fx.child<QLabel>("pictureBox1")->pixmap().width(), 99 * factor));
-        const QString sheet = fx.child<QWidget>("btnSelect2")->styleSheet();
-        if (factor == 1.0) {
+        // The soft key's bar is drawn from its picture at the key's size, not from a sheet.
+        auto *key = fx.child<QWidget>("btnSelect2");
+        const QString sheet = key->styleSheet();
+        if (factor == 1.0)
             QCOMPARE(sheet, barSheet);
-        } else {
-            QVERIFY2(!sheet.contains(":/bar.svg") && sheet.contains(".png"), qPrintable(sheet));
-        }
+        QVERIFY2(!sheet.contains(QLatin1String("url(")), qPrintable(sheet));
+        const auto *bar = key->findChild<ArtBehind *>();
+        QVERIFY(bar);
+        QCOMPARE(bar->art(), QStringLiteral("bar"));
     }
 
     void backToHundredIsTheStart()
