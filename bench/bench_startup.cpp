@@ -211,8 +211,10 @@ int main(int argc, char *argv[])
                     std::fprintf(f, "%.1f\n", s);
                 std::fclose(f);
             }
-        std::printf("start-up %s: n=%zu, exec to first painted window median %.0f ms (min %.0f, "
-                    "max %.0f); resident memory after start-up median %.1f MiB%s\n",
+        // To a tenth of a millisecond: the ratio to the bare window is taken from these figures,
+        // and whole milliseconds would move it by 0.05 at this floor.
+        std::printf("start-up %s: n=%zu, exec to first painted window median %.1f ms (min %.1f, "
+                    "max %.1f); resident memory after start-up median %.1f MiB%s\n",
                     p.name.c_str(), p.startMs.size(), percentile(p.startMs, 0.5),
                     percentile(p.startMs, 0.0), percentile(p.startMs, 1.0),
                     percentile(p.rssMiB, 0.5), p.failures ? " (some never painted)" : "");
