@@ -1,6 +1,8 @@
 // The handpad without any window: what a face passes on and what goes on the wire. This program
 // links no QtGui and no QtWidgets (a test beside it reads its dynamic section).
 #include "core/handpad.h"
+#include "link/networkparts.h"
+#include "link/tcplink.h"
 #include "support/frames.h"
 #include "support/testline.h"
 
@@ -57,6 +59,9 @@ class TestHandpad : public QObject
 private slots:
     void initTestCase()
     {
+        // Where the test line is a loopback TCP port (Windows), the core opens it through the
+        // TCP link, which this program links in.
+        NetworkParts::linkedIn(&registerTcpLink);
         if (!TestLine::supported())
             QSKIP("no test line here");
     }
