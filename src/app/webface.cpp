@@ -55,6 +55,8 @@ void WebFace::join(MyForm &form, const Options &options)
         auto *row = new QLabel(why);
         row->setObjectName(QStringLiteral("webHandpadUnavailable"));
         row->setWordWrap(true);
+        row->setStyleSheet(QStringLiteral("color:white;")); // on the window's grey, as the rows
+
         return row;
     });
 }
