@@ -56,6 +56,18 @@ QImage draw(const QString &name, SizeFor sizeFor)
 #endif
 }
 
+// Drawn once per key: the window asks for the same pictures again and again.
+QPixmap cached(const QString &key, const std::function<QImage()> &draw)
+{
+    QPixmap out;
+    if (QPixmapCache::find(key, &out))
+        return out;
+    const QImage drawn = draw();
+    out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+    QPixmapCache::insert(key, out);
+    return out;
+}
+
 } // namespace
 
 QImage image(const QString &name, const QSize &size, QSize *own)
@@ -71,35 +83,15 @@ QPixmap pixmap(const QString &name, const QSize &size)
 {
     // Pictures are asked for again and again (a slew picture several times a second): draw
     // each one once per size.
-    const QString key = QStringLiteral("hp-art:%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    const QImage drawn = draw(name, [&](QSize fit) {
-        if (fit.isEmpty())
-            return size;
-        fit.scale(size, Qt::KeepAspectRatio);
-        return fit.isEmpty() ? size : fit;
+    return cached(QStringLiteral("hp-art:%1@%2x%3").arg(name).arg(size.width()).arg(size.height()), [&] {
+        return draw(name, [&](QSize fit) {
+            if (fit.isEmpty())
+                return size;
+            fit.scale(size, Qt::KeepAspectRatio);
+            return fit.isEmpty() ? size : fit;
+        });
     });
-    QPixmap out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
-    QPixmapCache::insert(key, out);
-    return out;
 }
-
-namespace {
-
-QPixmap cached(const QString &key, const std::function<QImage()> &draw)
-{
-    QPixmap out;
-    if (QPixmapCache::find(key, &out))
-        return out;
-    const QImage drawn = draw();
-    out = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
-    QPixmapCache::insert(key, out);
-    return out;
-}
-
-} // namespace
 
 QPixmap filling(const QString &name, const QSize &size)
 {
