@@ -47,7 +47,9 @@ void ConnectionGuard::incomingConnection(qintptr handle)
     }
     const QHostAddress peer = socket->peerAddress();
     const QHostAddress group = addressGroup(peer);
-    if (waitingFrom(group) >= MaxWaitingPerAddress
+    // The newest connection of an address is the one its user waits for: one past the address's
+    // bound takes the place of its oldest (most often a browser's idle keep-alive connection).
+    if ((waitingFrom(group) >= MaxWaitingPerAddress && !makeRoomAmong(group))
         || (waitingCount() >= MaxWaiting && !makeRoomFor())) {
         ++m_refused;
         socket->abort();
@@ -81,6 +83,17 @@ bool ConnectionGuard::makeRoomFor()
     // wants, and a crowd makes room among its own first.
     for (const Connection &c : m_connections)
         if (c.waiting() && held.value(c.group) == most) {
+            ++m_evicted;
+            drop(c.socket);
+            return true;
+        }
+    return false;
+}
+
+bool ConnectionGuard::makeRoomAmong(const QHostAddress &group)
+{
+    for (const Connection &c : m_connections)
+        if (c.waiting() && c.group == group) {
             ++m_evicted;
             drop(c.socket);
             return true;

@@ -19,7 +19,8 @@ namespace hp {
 // Admitted pages and connections that have not given the code yet have pools of their own: a
 // crowd without the code never takes an admitted page's place, and when the waiting pool is
 // full a newcomer takes the place of the oldest connection of the address that holds the most,
-// so that a crowd cannot keep out an address that holds few or none.
+// so that a crowd cannot keep out an address that holds few or none. An address at its own
+// bound makes room among its own: its newcomer takes the place of its oldest.
 class ConnectionGuard : public QTcpServer
 {
     Q_OBJECT
@@ -96,6 +97,8 @@ private:
     // Room in the waiting pool: the oldest connection of the address that holds the most is
     // closed.
     bool makeRoomFor();
+    // Room for one more of group: its own oldest waiting connection is closed.
+    bool makeRoomAmong(const QHostAddress &group);
     void forget(QTimer *deadline);
     void drop(QTcpSocket *socket);
 

@@ -108,7 +108,8 @@ private slots:
         QTest::newRow("a full admitted pool") << 1 << 40 << 4 << 40 << 32;
     }
 
-    // Connections past a cap are turned away at once; those kept stay.
+    // Connections past a cap are closed at once, those of an address past its own cap from its
+    // oldest: its newest, the one its user waits for, always stays. Admitted pages stay.
     void caps()
     {
         QFETCH(int, addresses);
@@ -133,12 +134,13 @@ private slots:
         for (int a = 0; a < addresses; ++a)
             for (int i = 0; i < waiting; ++i, ++tried)
                 clients.open(g, from(a));
-        QVERIFY(waitUntil([&] { return g.guard.connectionCount() + g.guard.refusedCount() == tried; }, 5000));
+        const auto closed = [&] { return g.guard.refusedCount() + g.guard.evictedCount(); };
+        QVERIFY(waitUntil([&] { return g.guard.connectionCount() + closed() == tried; }, 5000));
         QCOMPARE(g.guard.connectionCount(), kept);
         QCOMPARE(g.guard.admittedCount(), admittedKept);
-        QCOMPARE(g.guard.refusedCount(), tried - kept);
-        QCOMPARE(g.guard.evictedCount(), 0);
+        QCOMPARE(closed(), tried - kept);
         QVERIFY(waitUntil([&] { return clients.connected() == kept; }, 5000));
+        QCOMPARE(clients.all.back().state(), QAbstractSocket::ConnectedState);
         QVERIFY(g.guard.waitingCount() <= ConnectionGuard::MaxWaiting);
         for (int a = 0; a < addresses; ++a)
             QVERIFY(g.guard.waitingFrom(QHostAddress(from(a))) <= ConnectionGuard::MaxWaitingPerAddress);
