@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <memory>
+
 class TcpRelay
 {
 public:
@@ -44,6 +46,10 @@ public:
     void restore() { m_cut = false; }
     // Connections that came while cut.
     int unanswered() const { return m_unanswered; }
+    // The next count WebSocket requests are closed as they come, before anything answers them,
+    // as a poor network loses a connection.
+    void closeSockets(int count) { m_socketsToClose = count; }
+    int socketsClosed() const { return m_socketsClosed; }
 
 private:
     void take()
@@ -57,7 +63,21 @@ private:
             auto *server = new QTcpSocket;
             m_sockets << server;
             m_passing << page << server;
-            const auto pass = [page, server] {
+            const auto judged = std::make_shared<bool>(false);
+            const auto pass = [this, page, server, judged] {
+                if (!*judged) {
+                    static const QByteArray Socket = QByteArrayLiteral("GET /socket");
+                    if (page->bytesAvailable() < Socket.size())
+                        return;
+                    *judged = true;
+                    if (m_socketsToClose > 0 && page->peek(Socket.size()) == Socket) {
+                        --m_socketsToClose;
+                        ++m_socketsClosed;
+                        page->abort();
+                        server->abort();
+                        return;
+                    }
+                }
                 if (server->state() == QAbstractSocket::ConnectedState)
                     server->write(page->readAll());
             };
@@ -69,6 +89,9 @@ private:
                              [server] { server->disconnectFromHost(); });
             QObject::connect(server, &QTcpSocket::disconnected, &m_listener,
                              [page] { page->disconnectFromHost(); });
+            // From an address of its own, as a phone's network is: the places the server keeps
+            // for one address are not shared with the browser's own connections to it.
+            server->bind(QHostAddress(QStringLiteral("127.0.0.2")));
             server->connectToHost(QHostAddress::LocalHost, m_serverPort);
         }
     }
@@ -77,6 +100,8 @@ private:
     quint16 m_serverPort;
     bool m_cut = false;
     int m_unanswered = 0;
+    int m_socketsToClose = 0;
+    int m_socketsClosed = 0;
     QList<QTcpSocket *> m_sockets;  // all of them, deleted with the relay
     QList<QTcpSocket *> m_passing;  // those passing data now
 };

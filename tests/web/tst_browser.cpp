@@ -9,6 +9,7 @@
 #include "web/pageactions.h"
 #include "web/pagetexts.h"
 #include "web/webhandpad.h"
+#include "web/connectionguard.h"
 #include "core/phrasebook.h"
 #include "tcprelay.h"
 #ifdef HEADLESS_BINARY
@@ -113,11 +114,18 @@ class TestBrowser : public QObject
                 || !browser->execute("return document.body.innerText").toString().trimmed().isEmpty())
                 break;
         }
-        openFailure = QStringLiteral("%1 pages admitted, the display %2, the page says \"%3\"")
+        const ConnectionGuard *guard = web->guard();
+        openFailure = QStringLiteral("%1 pages admitted, the display %2, the page says \"%3\"; "
+                                     "the server refused %4, evicted %5 and timed out %6 "
+                                     "connections, %7 wait from loopback")
                           .arg(web->pageCount())
                           .arg(displayed("#richTxtRx") ? "shown" : "not shown")
                           .arg(browser->execute("return document.body.innerText").toString()
-                                   .simplified().left(300));
+                                   .simplified().left(300))
+                          .arg(guard->refusedCount())
+                          .arg(guard->evictedCount())
+                          .arg(guard->timedOutCount())
+                          .arg(guard->waitingFrom(QHostAddress(QHostAddress::LocalHost)));
         return false;
     }
 
@@ -1035,12 +1043,24 @@ private slots:
         QVERIFY(fx.screen(menu({"Before the sleep", "Vega", "Deneb", "Altair"}, 0)));
         QVERIFY(waitForText("#richTxtRx", "Before the sleep"));
         QVERIFY(!notLive());
-        // From here on, when the page was hidden and shown, and every change on it.
+        // From here on, when the page was hidden and shown, and every change on it, each with
+        // the count of connections the page has made. The return is noted just before the
+        // page's own handler runs ("before") and just after it.
         QVERIFY(!browser->execute(R"(
             window.backHistory = [];
+            window.socketsMade = 0;
+            const Native = window.WebSocket;
+            window.WebSocket = function (url, protocols) {
+              window.socketsMade += 1;
+              return new Native(url, protocols);
+            };
+            window.WebSocket.prototype = Native.prototype;
+            Object.assign(window.WebSocket, { CONNECTING: 0, OPEN: 1, CLOSING: 2, CLOSED: 3 });
             const note = (what) => window.backHistory.push({ at: performance.now(), what: what,
+              sockets: window.socketsMade,
               notLive: document.body.classList.contains('notLive'),
               display: document.getElementById('richTxtRx').textContent });
+            window.addEventListener('visibilitychange', () => note('before ' + document.visibilityState), true);
             document.addEventListener('visibilitychange', () => note(document.visibilityState));
             new MutationObserver(() => note('change')).observe(document.body,
               { attributes: true, childList: true, characterData: true, subtree: true });
@@ -1067,22 +1087,64 @@ private slots:
         QVERIFY2(waitUntil([&] {
             return !notLive() && browser->text(browser->element("#richTxtRx")).contains("While away");
         }, 40000), qPrintable(QJsonDocument(history()).toJson()));
+        // The return itself connected again (not a retry's or the silence's timer, which would
+        // have come minutes or seconds later), and the page was live on the screen sent
+        // meanwhile only after that. How soon is bench_pagekey's figure.
         const QJsonArray seen = history();
-        double hiddenAt = -1, shownAt = -1, liveAt = -1;
+        bool hidden = false;
+        int socketsBefore = -1, socketsAfter = -1;
+        bool liveAfter = false;
         for (const QJsonValue v : seen) {
             const QJsonObject h = v.toObject();
             const QString what = h.value("what").toString();
             if (what == "hidden")
-                hiddenAt = h.value("at").toDouble();
-            else if (what == "visible" && hiddenAt >= 0 && shownAt < 0)
-                shownAt = h.value("at").toDouble();
-            else if (shownAt >= 0 && liveAt < 0 && !h.value("notLive").toBool()
+                hidden = true;
+            else if (what == "before visible" && hidden && socketsBefore < 0)
+                socketsBefore = h.value("sockets").toInt();
+            else if (what == "visible" && socketsBefore >= 0 && socketsAfter < 0)
+                socketsAfter = h.value("sockets").toInt();
+            else if (socketsAfter >= 0 && !h.value("notLive").toBool()
                      && h.value("display").toString().contains("While away"))
-                liveAt = h.value("at").toDouble();
+                liveAfter = true;
         }
-        QVERIFY2(hiddenAt >= 0 && shownAt >= 0 && liveAt >= 0, qPrintable(QJsonDocument(seen).toJson()));
-        QVERIFY2(liveAt - shownAt <= 1000, qPrintable(QStringLiteral("%1 ms after the return")
-                                                          .arg(liveAt - shownAt)));
+        QVERIFY2(socketsBefore >= 0 && socketsAfter > socketsBefore && liveAfter,
+                 qPrintable(QJsonDocument(seen).toJson()));
+    }
+
+    // The page opened with the code on a poor network: its first two connections are lost
+    // before anything answers them. It tries the same code again by itself, and is admitted
+    // without the code being typed; a wrong code still ends on the form.
+    void codeKeptWhenConnectionsFail_data()
+    {
+        QTest::addColumn<bool>("right");
+        // The wrong one first: the right one clears the address's wrong codes for the tests after.
+        QTest::newRow("wrong code") << false;
+        QTest::newRow("right code") << true;
+    }
+
+    void codeKeptWhenConnectionsFail()
+    {
+        QFETCH(bool, right);
+        TcpRelay network(web->address().port);
+        QVERIFY(network.listen());
+        network.closeSockets(2);
+        const QString code = right ? web->code() : QStringLiteral("0000000000");
+        QVERIFY2(browser->open(QStringLiteral("http://127.0.0.1:%1/?code=%2").arg(network.port()).arg(code)),
+                 qPrintable(browser->error));
+        const auto says = [&] {
+            return browser->execute("return document.body.innerText").toString().simplified().left(300);
+        };
+        if (right) {
+            QVERIFY2(waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 40000),
+                     qPrintable(says()));
+        } else {
+            QVERIFY2(waitForText("#codeMessage", "Wrong code"), qPrintable(says()));
+            QVERIFY(displayed("#codeForm"));
+            QVERIFY(!displayed("#richTxtRx"));
+            QVERIFY(waitUntil([&] { return web->pageCount() == 0; }, 20000));
+            QCOMPARE(browser->execute("return document.getElementById('code').value").toString(), QString());
+        }
+        QCOMPARE(network.socketsClosed(), 2);
     }
 
 #ifdef HEADLESS_BINARY

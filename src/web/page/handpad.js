@@ -59,6 +59,7 @@
   let lastHeard = 0;         // when the socket last said something, or was opened
   let awaySince = null;      // the page hidden, the window left or the network gone
   let resume = null;         // the coming retry after a lost connection, for at once
+  let codeRetrying = false;  // a code lost before its answer has been tried again since given
   let catchingUp = false;    // admitted again: the next state is the current screen
   let seq = 0;               // field, focus and spin messages sent on this connection
   let shownMode = null;      // the btnMode of the state shown
@@ -195,6 +196,17 @@
     showReport();
     setLive(false, why);
     if (refused) return;
+    // A connection that failed is no answer to a code: the same code goes again, at once the
+    // first time, on the form where typing stops it.
+    if (!admitted && lastHello && typeof lastHello.code === 'string') {
+      const hello = lastHello;
+      showCodeForm(t('Connection to Handpad lost; trying again…'));
+      byId('code').value = hello.code;
+      retryStopped = AskCode();
+      resume = () => { byId('code').value = ''; connect(hello); codeRetrying = true; };
+      retryTimer = setTimeout(resume, codeRetrying ? retryMs : 0);
+      return;
+    }
     if (!admitted && !storedToken()) { showCodeForm(AskCode()); return; }
     resume = () => connect({ type: 'hello', token: storedToken() || '' });
     retryTimer = setTimeout(resume, retryMs);
@@ -257,6 +269,7 @@
   }
 
   function receive(m) {
+    codeRetrying = false;
     switch (m.type) {
     case 'welcome':
       admitted = true;
@@ -953,6 +966,8 @@
   byId('code').addEventListener('input', () => {
     if (retryStopped === null) return;
     clearTimeout(retryTimer);
+    resume = null;
+    codeRetrying = false;
     byId('codeMessage').textContent = retryStopped;
     retryStopped = null;
   });
@@ -961,6 +976,7 @@
     const code = byId('code').value.trim();
     if (!CodePattern.test(code)) { showCodeForm(t('The access code is digits only, at least six.')); return; }
     byId('code').value = '';
+    codeRetrying = false;
     connect({ type: 'hello', code: code });
   });
 
