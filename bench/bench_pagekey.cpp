@@ -7,9 +7,13 @@
 // machine). WebDriver's own round trip is not in the figure: the taps' times are collected
 // afterwards and the i-th tap is matched with the i-th frame.
 // Targets: median under 5 ms, 95th percentile under 20 ms.
+// Then the page back from another tab after its network went silent meanwhile (a phone that
+// slept): from the page's own 'visibilitychange' to the screen sent meanwhile shown live, timed
+// on the page's clock. Target: median under 1 s.
 #include "websupport.h"
 
 #include "support/frames.h"
+#include "tcprelay.h"
 #include "webdriver.h"
 
 #include <QApplication>
@@ -91,6 +95,75 @@ QJsonValue script(WebDriver &browser, const QString &js)
                         {{"script", js}, {"args", QJsonArray{}}});
 }
 
+// Away longer than a quiet socket may be trusted on the page's return (its BackQuietMs).
+constexpr int AwayMs = 4500;
+
+// Each return's time from the page shown again to the screen sent meanwhile live; empty on a
+// failure, told on standard error.
+std::vector<double> returns(WebDriver &browser, hp::bench::ServedHandpad &handpad, int count)
+{
+    TcpRelay network(handpad.port());
+    if (!network.listen()
+        || !browser.open(QStringLiteral("http://127.0.0.1:%1/?code=%2").arg(network.port()).arg(Code))) {
+        std::fprintf(stderr, "returns: the page did not open through the relay: %s\n",
+                     qPrintable(browser.error));
+        return {};
+    }
+    const auto shows = [&](const QString &text) {
+        return waitUntil([&] {
+            return script(browser, QStringLiteral(
+                           "return !document.body.classList.contains('notLive') && "
+                           "document.getElementById('richTxtRx').textContent.includes('%1')")
+                           .arg(text)).toBool();
+        }, 40000);
+    };
+    std::vector<double> samples;
+    for (int i = 0; i < count; ++i) {
+        const QString before = QStringLiteral("Before %1").arg(i), away = QStringLiteral("Away %1").arg(i);
+        if (!handpad.screen(testframes::menu({before, "Vega", "Deneb", "Altair"}, 0)) || !shows(before)
+            || script(browser, QStringLiteral(R"(
+                   window.benchShown = -1; window.benchLive = -1;
+                   document.addEventListener('visibilitychange', () => {
+                     if (document.visibilityState === 'visible' && window.benchShown < 0)
+                       window.benchShown = performance.now();
+                   }, true);
+                   new MutationObserver((m, o) => {
+                     if (window.benchShown >= 0 && !document.body.classList.contains('notLive')
+                         && document.getElementById('richTxtRx').textContent.includes('%1')) {
+                       window.benchLive = performance.now(); o.disconnect();
+                     }
+                   }).observe(document.body, { attributes: true, childList: true, characterData: true, subtree: true });
+                   return true;)").arg(away)).isUndefined()) {
+            std::fprintf(stderr, "returns: the page did not show its screen: %s\n", qPrintable(browser.error));
+            return {};
+        }
+        const QString page = browser.currentWindow();
+        network.cut(false);
+        const QString tab = browser.newWindow(QStringLiteral("tab"));
+        if (tab.isEmpty() || !browser.switchTo(tab)) {
+            std::fprintf(stderr, "returns: no second tab: %s\n", qPrintable(browser.error));
+            return {};
+        }
+        handpad.screen(testframes::menu({away, "Vega", "Deneb", "Altair"}, 0));
+        QElapsedTimer gone;
+        gone.start();
+        waitUntil([&] { return gone.elapsed() >= AwayMs; }, AwayMs + 1000);
+        network.restore();
+        if (!browser.closeWindow() || !browser.switchTo(page) || !shows(away)) {
+            std::fprintf(stderr, "returns: the page was not back live: %s\n", qPrintable(browser.error));
+            return {};
+        }
+        const double shown = script(browser, QStringLiteral("return window.benchShown")).toDouble();
+        const double live = script(browser, QStringLiteral("return window.benchLive")).toDouble();
+        if (shown < 0 || live < shown) {
+            std::fprintf(stderr, "returns: the return was not seen on the page\n");
+            return {};
+        }
+        samples.push_back(live - shown);
+    }
+    return samples;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -113,7 +186,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption dataOption(QStringLiteral("data"),
                                         QStringLiteral("Write every sample (ms) to FILE."),
                                         QStringLiteral("FILE"));
-    parser.addOptions({tapsOption, eventOption, dataOption});
+    const QCommandLineOption returnsOption(QStringLiteral("returns"),
+                                           QStringLiteral("Returns to the page measured (default 5)."),
+                                           QStringLiteral("N"), QStringLiteral("5"));
+    parser.addOptions({tapsOption, eventOption, dataOption, returnsOption});
     parser.process(app);
     const int count = std::max(1, parser.value(tapsOption).toInt());
     hp::bench::printMachine();
@@ -221,5 +297,19 @@ int main(int argc, char *argv[])
                 hp::bench::verdict(median < 5.0 && clockAgrees));
     std::printf("target: page tap to its bytes p95 under 20 ms: %.3f ms, %s\n", p95,
                 hp::bench::verdict(p95 < 20.0 && clockAgrees));
-    return median < 5.0 && p95 < 20.0 && clockAgrees ? 0 : 1;
+
+    const int backs = std::max(1, parser.value(returnsOption).toInt());
+    std::vector<double> back = returns(browser, handpad, backs);
+    const bool backMet = !back.empty() && percentile(back, 0.5) < 1000.0;
+    if (back.empty()) {
+        std::printf("target: page back live after a return median under 1 s: no figure, NOT MET\n");
+    } else {
+        std::printf("page back from another tab after %d ms away with its network silent -> the "
+                    "screen sent meanwhile live: n=%zu, min %.1f ms, median %.1f ms, max %.1f ms\n",
+                    AwayMs, back.size(), percentile(back, 0.0), percentile(back, 0.5),
+                    percentile(back, 1.0));
+        std::printf("target: page back live after a return median under 1 s: %.1f ms, %s\n",
+                    percentile(back, 0.5), hp::bench::verdict(backMet));
+    }
+    return median < 5.0 && p95 < 20.0 && clockAgrees && backMet ? 0 : 1;
 }
