@@ -1,11 +1,14 @@
 // The access code read from a file of the user's own.
 #include "web/accesscodefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -99,6 +102,89 @@ private slots:
         QString error;
         QVERIFY(!readAccessCodeFile(dir.path(), &error));
         QVERIFY2(error.contains(QStringLiteral("not a file")), qPrintable(error));
+    }
+
+    // A link at the code file's own path is refused for reading and for a new code: the new
+    // code never goes where the link points, nor takes an owner from there.
+    void linkRefused_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("read through a link") << false << true;
+        QTest::newRow("new code through a link to a file") << true << true;
+        QTest::newRow("new code through a link to nothing") << true << false;
+    }
+
+    void linkRefused()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(bool, writing);
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("elsewhere"));
+        const QString path = dir.filePath(QStringLiteral("code"));
+        if (targetExists) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("4829137306\n");
+            f.close();
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        QVERIFY(QFile::link(target, path));
+        QString error;
+        const bool done = writing ? bool(writeNewAccessCode(path, &error)) : bool(readAccessCodeFile(path, &error));
+        QVERIFY(!done);
+        QVERIFY2(error.contains(QStringLiteral("symbolic link")) && error.contains(path), qPrintable(error));
+        QCOMPARE(QFile::exists(target), targetExists);
+        if (targetExists) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("4829137306\n"));
+        }
+        QVERIFY(QFileInfo(path).isSymLink());
+#else
+        QSKIP("links are a Unix matter here");
+#endif
+    }
+
+    // Run as root, a new code is written only in a folder that no other user may change.
+    void rootsFolder_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("nobodys");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("root's, 0755") << 0755 << false << true;
+        QTest::newRow("others may write") << 0777 << false << false;
+        QTest::newRow("others may write, sticky") << 01777 << false << false;
+        QTest::newRow("the group may write") << 0775 << false << false;
+        QTest::newRow("another user's") << 0700 << true << false;
+    }
+
+    void rootsFolder()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0)
+            QSKIP("the folder's rule is for a new code written as root; this test does not run as root");
+        QFETCH(int, mode);
+        QFETCH(bool, nobodys);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("handpad"));
+        QVERIFY(QDir().mkdir(folder));
+        constexpr uid_t Nobody = 65534;
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+        if (nobodys)
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+        const QString path = folder + QStringLiteral("/access-code");
+        QString error;
+        const auto code = writeNewAccessCode(path, &error);
+        QCOMPARE(bool(code), written);
+        QCOMPARE(QFile::exists(path), written);
+        if (!written)
+            QVERIFY2(error.contains(folder) && error.contains(QStringLiteral("root")), qPrintable(error));
+#else
+        QSKIP("owners are a Unix matter here");
+#endif
     }
 
 private:
