@@ -78,6 +78,24 @@ std::optional<Status> refusal(const QHttpServerRequest &request, const HostPolic
     return std::nullopt;
 }
 
+// Every answer, a refusal too: nothing from elsewhere, no framing by other sites (they could
+// press the keys), no caching of a page that a code may have been typed into, no address (with
+// its ?code=) passed on.
+void answer(QHttpServerResponder &&responder, const QByteArray &body, const QByteArray &type,
+            Status status = Status::Ok)
+{
+    responder.write(body,
+                    {{"Content-Type", type},
+                     {"Content-Security-Policy",
+                      "default-src 'self'; connect-src 'self'; img-src 'self' data:; "
+                      "frame-ancestors 'none'; base-uri 'none'; form-action 'none'"},
+                     {"X-Content-Type-Options", "nosniff"},
+                     {"X-Frame-Options", "DENY"},
+                     {"Referrer-Policy", "no-referrer"},
+                     {"Cache-Control", "no-store"}},
+                    status);
+}
+
 } // namespace
 
 void PageServer::guardWith(ConnectionGuard *guard, const HostPolicy &hosts)
@@ -113,18 +131,7 @@ bool PageServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         return false;
     if (m_guard && !m_guard->mayAnswer(socket))
         return true;
-    // Nothing from elsewhere, no framing by other sites (they could press the keys), no caching
-    // of a page that a code may have been typed into, no address (with its ?code=) passed on.
-    makeResponder(request, socket)
-        .write(file->body,
-               {{"Content-Type", file->type},
-                {"Content-Security-Policy",
-                 "default-src 'self'; connect-src 'self'; img-src 'self' data:; "
-                 "frame-ancestors 'none'; base-uri 'none'; form-action 'none'"},
-                {"X-Content-Type-Options", "nosniff"},
-                {"X-Frame-Options", "DENY"},
-                {"Referrer-Policy", "no-referrer"},
-                {"Cache-Control", "no-store"}});
+    answer(makeResponder(request, socket), file->body, file->type);
     return true;
 }
 
@@ -147,7 +154,7 @@ void PageServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *s
     default:
         text = "Not found\n";
     }
-    makeResponder(request, socket).write(text, "text/plain; charset=utf-8", status);
+    answer(makeResponder(request, socket), text, "text/plain; charset=utf-8", status);
     // A refused client gets nothing more on this connection.
     if (status != Status::NotFound)
         socket->disconnectFromHost();

@@ -25,6 +25,19 @@ using namespace hp;
 
 namespace {
 
+// An answer's head with the page's security headers, whatever its status: a refusal shown in a
+// frame or sniffed as a script is as much an opening as the page.
+bool secured(const QByteArray &answer)
+{
+    const QByteArray head = answer.left(answer.indexOf("\r\n\r\n")).toLower();
+    for (const char *h : {"content-security-policy: default-src 'self'", "x-frame-options: deny",
+                          "x-content-type-options: nosniff", "referrer-policy: no-referrer",
+                          "cache-control: no-store"})
+        if (!head.contains(h))
+            return false;
+    return true;
+}
+
 const QString Code = QStringLiteral("482913");
 // Shorter than the real limits, so that each case takes seconds.
 constexpr int RequestTimeoutMs = 1500;
@@ -369,6 +382,7 @@ private slots:
         QTest::newRow("page with no host") << QByteArray("/") << QByteArray() << QByteArray("-") << 421;
         QTest::newRow("page from another site") << QByteArray("/") << QByteArray("own") << QByteArray("http://evil.example") << 403;
         QTest::newRow("page under localhost") << QByteArray("/") << QByteArray("localhost") << QByteArray("-") << 200;
+        QTest::newRow("no such file") << QByteArray("/nothing") << QByteArray("own") << QByteArray("-") << 404;
     }
 
     // Only this machine's own page may use the socket, and only this machine's names are
@@ -397,6 +411,8 @@ private slots:
         QVERIFY(client.connectFrom(s.port()));
         client.socket->write(request + "\r\n");
         QCOMPARE(client.status(), status);
+        if (status != 101)
+            QVERIFY2(secured(client.received), client.received.constData());
         if (status >= 400) {
             QVERIFY(waitUntil([&] { client.received += client.socket->readAll(); return !client.connected(); }, 5000));
             QVERIFY(!s.web.guard()->connectionCount());
@@ -427,6 +443,7 @@ private slots:
         QVERIFY(client.connectFrom(s.port()));
         client.socket->write(request.replace("HOST", s.host()));
         QCOMPARE(client.status(), 413);
+        QVERIFY2(secured(client.received), client.received.constData());
         QVERIFY(waitUntil([&] { client.socket->readAll(); return !client.connected(); }, 5000));
         QVERIFY(s.pageLoads());
     }
