@@ -1250,6 +1250,10 @@ Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, i
         <source>it is shown in the setup view of Handpad&apos;s window</source>
         <translation>er wird im Fenster von Handpad in der Ansicht „COM-Port-Setup“ angezeigt</translation>
     </message>
+    <message>
+        <source>on the computer that serves this page</source>
+        <translation>auf dem Computer, der diese Seite bereitstellt</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpadRow</name>

@@ -1250,6 +1250,10 @@ Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la qu
         <source>it is shown in the setup view of Handpad&apos;s window</source>
         <translation>se muestra en la vista de configuración de la ventana de Handpad</translation>
     </message>
+    <message>
+        <source>on the computer that serves this page</source>
+        <translation>en el ordenador que sirve esta página</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpadRow</name>

@@ -1250,6 +1250,10 @@ Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouv
         <source>it is shown in the setup view of Handpad&apos;s window</source>
         <translation>il s&apos;affiche dans la vue de configuration («&#xa0;Config. port COM&#xa0;») de la fenêtre de Handpad</translation>
     </message>
+    <message>
+        <source>on the computer that serves this page</source>
+        <translation>sur l&apos;ordinateur qui sert cette page</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpadRow</name>

@@ -1250,6 +1250,10 @@ Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scriv
         <source>it is shown in the setup view of Handpad&apos;s window</source>
         <translation>è mostrato nella vista «Porta COM» della finestra di Handpad</translation>
     </message>
+    <message>
+        <source>on the computer that serves this page</source>
+        <translation>sul computer che serve questa pagina</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpadRow</name>

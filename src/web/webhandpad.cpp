@@ -387,9 +387,10 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     if (token.isString()) {
         if (!m_access.admits(token.toString())) {
             const Phrasebook::Speaking speaking(language);
+            // A stranger with any token is not told where the code file is.
             send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
                         {QStringLiteral("reason"), QStringLiteral("token")},
-                        {QStringLiteral("where"), m_codeWhere()}});
+                        {QStringLiteral("where"), tr("on the computer that serves this page")}});
             return;
         }
         if (!admit(page))

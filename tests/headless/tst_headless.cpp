@@ -196,7 +196,10 @@ private slots:
         WebClient back;
         QVERIFY(back.open(port));
         back.sendJson({{"type", "hello"}, {"token", token}});
-        QCOMPARE(back.next("refused").value("reason").toString(), QString("token"));
+        const QJsonObject stranger = back.next("refused");
+        QCOMPARE(stranger.value("reason").toString(), QString("token"));
+        // Not admitted, so not told where the code file is.
+        QCOMPARE(stranger.value("where").toString(), QString("on the computer that serves this page"));
         WebClient again;
         QVERIFY(!again.admit(port, fresh).isEmpty());
         QVERIFY(service.stop());
