@@ -255,6 +255,16 @@ bool PageActions::take(PageId page, const QString &type, const QJsonObject &mess
     return true;
 }
 
+QString PageActions::fieldTextOf(const QString &typed)
+{
+    QString text;
+    text.reserve(typed.size());
+    for (const QChar c : typed)
+        if (c.unicode() >= 32 && c.unicode() != 127)
+            text += c;
+    return text;
+}
+
 void PageActions::fieldMessage(PageId page, const QJsonObject &message, const QString &type,
                                bool held)
 {
@@ -273,8 +283,9 @@ void PageActions::fieldMessage(PageId page, const QJsonObject &message, const QS
         m_handpad.spin(f, message.value(QLatin1String("up")).toBool());
     } else if (type == QLatin1String("focus")) {
         m_handpad.fieldFocused(f);
-    } else {
-        m_handpad.setFieldText(f, message.value(QLatin1String("text")).toString());
+    } else if (const QString text = fieldTextOf(message.value(QLatin1String("text")).toString());
+               text.size() <= MaxFieldChars) {
+        m_handpad.setFieldText(f, text);
     }
     // The answer to every such message: the core's text, even when nothing changed (the rule
     // refused a character, or the text was already so), so that the page settles on it.

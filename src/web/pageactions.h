@@ -39,6 +39,11 @@ public:
     // (only its latest is kept) and taken HeldTextMs later, or before the page's next message.
     static constexpr int TypingPerSecond = 50;
     static constexpr int HeldTextMs = 100;
+    // A field's text from a page: no longer than the longest entry field needs (the location
+    // name's 14 fit), and without control characters, which no field holds and the window's
+    // typing never gives.
+    static constexpr int MaxFieldChars = 64;
+    static QString fieldTextOf(const QString &typed);
 
     explicit PageActions(Handpad &handpad, QObject *parent = nullptr);
 

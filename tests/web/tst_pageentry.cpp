@@ -138,6 +138,29 @@ private slots:
         QCOMPARE(page.reports, window.reports);
     }
 
+    // A page's text holds no control character, which the window's typing never gives, and no
+    // more than a field can hold: past that it is refused and the field keeps what it had.
+    void pageTextsKeptToFields_data()
+    {
+        QTest::addColumn<QString>("onPage");
+        QTest::addColumn<QString>("inWindow");
+        QTest::newRow("control characters") << QString::fromUtf8("Back\x01" "yard\x1b") << "Backyard";
+        QTest::newRow("NUL and DEL") << QString::fromUtf8("Ba\x00" "ck\x7f" "yard", 10) << "Backyard";
+        QTest::newRow("line breaks and tabs") << "Back\r\nya\trd" << "Backyard";
+        QTest::newRow("65 characters") << QString(65, QLatin1Char('A')) << "";
+    }
+
+    void pageTextsKeptToFields()
+    {
+        QFETCH(QString, onPage);
+        QFETCH(QString, inWindow);
+        const Outcome window = byWindow(entry('7'), replaced(BackyardFields, "textBox8=" + inWindow), {});
+        QVERIFY(!window.written.isEmpty() || !window.reports.isEmpty());
+        const Outcome page = byPage(entry('7'), replaced(BackyardFields, "textBox8=" + onPage), {});
+        QCOMPARE(page.written, window.written);
+        QCOMPARE(page.reports, window.reports);
+    }
+
     void next_data()
     {
         QTest::addColumn<QByteArray>("screen");
