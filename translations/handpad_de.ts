@@ -1235,6 +1235,26 @@ Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, i
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>Die gewählte Zeile ist zu kurz für RA und DEC.</translation>
     </message>
+    <message>
+        <source>... and 1 more line was not in the right format.</source>
+        <translation>... und 1 weitere Zeile war nicht im richtigen Format.</translation>
+    </message>
+    <message>
+        <source>... and 1 more line of the file had something to tell.</source>
+        <translation>... und 1 weitere Zeile der Datei hatte etwas zu melden.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines were not in the right format.</source>
+        <translation>... und %L1 weitere Zeilen waren nicht im richtigen Format.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines of the file had something to tell.</source>
+        <translation>... und %L1 weitere Zeilen der Datei hatten etwas zu melden.</translation>
+    </message>
+    <message>
+        <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
+        <translation>Die Liste nimmt die ersten %L1 Objekte einer Datei; der Rest (%L2) wurde nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

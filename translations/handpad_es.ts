@@ -1235,6 +1235,26 @@ Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la qu
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>La línea seleccionada es demasiado corta para contener la ascensión recta y la declinación.</translation>
     </message>
+    <message>
+        <source>... and 1 more line was not in the right format.</source>
+        <translation>... y 1 línea más no tenía el formato correcto.</translation>
+    </message>
+    <message>
+        <source>... and 1 more line of the file had something to tell.</source>
+        <translation>... y 1 línea más del archivo tenía algo que señalar.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines were not in the right format.</source>
+        <translation>... y %L1 líneas más no tenían el formato correcto.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines of the file had something to tell.</source>
+        <translation>... y %L1 líneas más del archivo tenían algo que señalar.</translation>
+    </message>
+    <message>
+        <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
+        <translation>La lista toma los primeros %L1 objetos de un archivo; el resto (%L2) no se tomó.</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

@@ -1235,6 +1235,26 @@ Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouv
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>La ligne choisie est trop courte pour contenir l&apos;ascension droite et la déclinaison.</translation>
     </message>
+    <message>
+        <source>... and 1 more line was not in the right format.</source>
+        <translation>... et 1 ligne de plus n&apos;était pas au bon format.</translation>
+    </message>
+    <message>
+        <source>... and 1 more line of the file had something to tell.</source>
+        <translation>... et 1 ligne de plus du fichier avait quelque chose à signaler.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines were not in the right format.</source>
+        <translation>... et %L1 lignes de plus n&apos;étaient pas au bon format.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines of the file had something to tell.</source>
+        <translation>... et %L1 lignes de plus du fichier avaient quelque chose à signaler.</translation>
+    </message>
+    <message>
+        <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
+        <translation>La liste prend les %L1 premiers objets d&apos;un fichier ; le reste (%L2) n&apos;a pas été pris.</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

@@ -1235,6 +1235,26 @@ Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scriv
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>La riga selezionata è troppo corta per contenere ascensione retta e declinazione.</translation>
     </message>
+    <message>
+        <source>... and 1 more line was not in the right format.</source>
+        <translation>... e 1 altra riga non era nel formato giusto.</translation>
+    </message>
+    <message>
+        <source>... and 1 more line of the file had something to tell.</source>
+        <translation>... e 1 altra riga del file aveva qualcosa da segnalare.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines were not in the right format.</source>
+        <translation>... e altre %L1 righe non erano nel formato giusto.</translation>
+    </message>
+    <message>
+        <source>... and %L1 more lines of the file had something to tell.</source>
+        <translation>... e altre %L1 righe del file avevano qualcosa da segnalare.</translation>
+    </message>
+    <message>
+        <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
+        <translation>L&apos;elenco prende i primi %L1 oggetti di un file; il resto (%L2) non è stato preso.</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

@@ -42,8 +42,9 @@ Handpad::~Handpad()
     m_connection.reset();
 }
 
-quint64 Handpad::tell(const QString &text)
+quint64 Handpad::tell(const QString &said)
 {
+    const QString text = said.size() > MaxReportChars ? said.left(MaxReportChars - 1) + QChar(0x2026) : said;
     const quint64 id = ++m_lastReport;
     m_reports.push_back({id, text, m_acting});
     emit reported(text, id, m_acting);

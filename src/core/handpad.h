@@ -98,7 +98,9 @@ public:
     // Whether an entry screen that opens empties its first field: always, unless the window
     // shows its setup or About view.
     void setFocusStep(bool on) { m_focusStep = on; }
-    // Something the user must read, from any face; shown by the face acting now.
+    // Something the user must read, from any face; shown by the face acting now. A longer text
+    // (a file's name may be long) is cut to MaxReportChars.
+    static constexpr qsizetype MaxReportChars = 1000;
     quint64 tell(const QString &text);
 
     // ---- what a face passes on ----

@@ -72,11 +72,83 @@ QList<QStringView> splitLines(QStringView text)
     return lines;
 }
 
+// Control characters and those that turn the direction of text would make one row show as
+// another (or not show at all): each shows as the replacement mark instead.
+bool hidden(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 32 || u == 127 || u == 0x061C || u == 0x200E || u == 0x200F
+           || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 QString fitted(QStringView field, qsizetype width)
 {
-    return field.size() > width ? field.left(width).toString()
-                                : field.toString().leftJustified(width, u' ');
+    QString text = field.size() > width ? field.left(width).toString()
+                                        : field.toString().leftJustified(width, u' ');
+    for (QChar &c : text)
+        if (hidden(c))
+            c = QChar::ReplacementCharacter;
+    return text;
 }
+
+// What the line costs in the list sent to a page: its UTF-8 bytes, JSON's escapes, its quotes
+// and comma.
+qsizetype sentCost(QStringView line)
+{
+    qsizetype bytes = 3;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u < 32)
+            bytes += 6;
+        else if (u == u'"' || u == u'\\')
+            bytes += 2;
+        else if (u < 0x80)
+            bytes += 1;
+        else if (u < 0x800 || c.isSurrogate())
+            bytes += 2;
+        else
+            bytes += 3;
+    }
+    return bytes;
+}
+
+// The messages of one read: the first few told one by one, the rest counted.
+class Telling
+{
+public:
+    void tell(const QString &message)
+    {
+        if (m_told.size() < MaxToldLines)
+            m_told.append(message);
+        else
+            ++m_restOther;
+    }
+    void formatFault()
+    {
+        if (m_told.size() < MaxToldLines)
+            m_told.append(userObjectFormatMessage());
+        else
+            ++m_restFormat;
+    }
+    QStringList messages() const
+    {
+        QStringList all = m_told;
+        const qsizetype rest = m_restOther + m_restFormat;
+        if (rest == 1)
+            all.append(m_restOther == 0 ? Words::tr("... and 1 more line was not in the right format.")
+                                        : Words::tr("... and 1 more line of the file had something to tell."));
+        else if (rest > 1)
+            all.append((m_restOther == 0 ? Words::tr("... and %L1 more lines were not in the right format.")
+                                         : Words::tr("... and %L1 more lines of the file had something to tell."))
+                           .arg(rest));
+        return all;
+    }
+
+private:
+    QStringList m_told;
+    qsizetype m_restOther = 0;
+    qsizetype m_restFormat = 0;
+};
 
 } // namespace
 
@@ -97,9 +169,16 @@ QString decodeUserObjectText(const QByteArray &bytes)
 UserObjectRead readUserObjects(const QString &text)
 {
     UserObjectRead result;
+    Telling telling;
+    qsizetype cost = 0;
+    qsizetype notTaken = 0;
     for (const QStringView line : splitLines(text)) {
         if (line.count(u',') != 3) {
-            result.messages.append(userObjectFormatMessage());
+            telling.formatFault();
+            continue;
+        }
+        if (notTaken > 0 || result.lines.size() >= MaxUserObjects) {
+            ++notTaken;
             continue;
         }
         const qsizetype c1 = line.indexOf(u',');
@@ -110,7 +189,7 @@ UserObjectRead readUserObjects(const QString &text)
         // The RA is cut one character narrower than the DEC, so an empty DEC leaves no RA.
         const qsizetype decLength = length - c3 - 1;
         if (decLength < 1) {
-            result.messages.append(userObjectFormatMessage());
+            telling.formatFault();
             continue;
         }
         // Ends at length - 1 - (c3 - c2) at most, so it stays inside the line.
@@ -119,10 +198,18 @@ UserObjectRead readUserObjects(const QString &text)
         const QStringView name = line.left(c1);
         const QStringView description = line.mid(c1 + 1, c2 - c1 - 1);
 
+        // Past the list's cost, this and every later object stays out.
+        const qsizetype lineCost = sentCost(name.left(ObjectNameWidth)) + sentCost(description.left(ObjectDescriptionWidth))
+                                   + sentCost(ra) + sentCost(dec) + ObjectNameWidth + ObjectDescriptionWidth;
+        if (cost + lineCost > MaxUserObjectBytes) {
+            ++notTaken;
+            continue;
+        }
+        cost += lineCost;
         if (name.size() > ObjectNameWidth)
-            result.messages.append(userObjectNameTooLongMessage());
+            telling.tell(userObjectNameTooLongMessage());
         if (description.size() > ObjectDescriptionWidth)
-            result.messages.append(userObjectDescriptionTooLongMessage());
+            telling.tell(userObjectDescriptionTooLongMessage());
 
         QString object = fitted(name, ObjectNameWidth);
         object.reserve(object.size() + ObjectDescriptionWidth + 3 * Separator.size() + ra.size()
@@ -135,6 +222,11 @@ UserObjectRead readUserObjects(const QString &text)
         object += dec;
         result.lines.append(object);
     }
+    result.messages = telling.messages();
+    if (notTaken > 0)
+        result.messages.append(Words::tr("The list takes the first %L1 objects of a file; the rest (%L2) was not taken.")
+                                   .arg(result.lines.size())
+                                   .arg(notTaken));
     return result;
 }
 

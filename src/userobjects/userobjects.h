@@ -17,6 +17,12 @@ constexpr qsizetype ObjectRaWidth = 6;
 constexpr qsizetype ObjectDecWidth = 7;
 // A well-formed object line's RA starts this many characters before its end.
 constexpr qsizetype ObjectRaFromEnd = 16;
+// What one list may hold: objects, and bytes as it is sent to a page (about 1.3 MB for the
+// objects at 67 characters a line); the rest of a file is told and not taken.
+constexpr qsizetype MaxUserObjects = 20000;
+constexpr qsizetype MaxUserObjectBytes = 2 * 1024 * 1024;
+// Of one read's messages, the first this many are told one by one; then one says how many more.
+constexpr qsizetype MaxToldLines = 10;
 
 QString userObjectFormatMessage(); // "Input Data is not in correct format"
 QString userObjectNameTooLongMessage(); // "Name char should be 15 or less"
@@ -32,7 +38,10 @@ struct UserObjectRead {
 };
 
 // Lines end at CR, LF or CR LF. Each line gives an object line, or the format message and
-// is skipped; over-long names and descriptions are reported and cut.
+// is skipped; over-long names and descriptions are reported and cut, and control and
+// direction characters in them show as the replacement mark. The first MaxToldLines messages
+// are told, then one counts the rest; objects past MaxUserObjects or MaxUserObjectBytes are
+// not taken, and a last message says so.
 UserObjectRead readUserObjects(const QString &text);
 
 struct ImportedCoordinates {

@@ -204,10 +204,18 @@ void WebHandpad::attach(Handpad &handpad)
     connect(&handpad, &Handpad::screenApplied, this, &WebHandpad::applyScreen);
     m_actions = std::make_unique<PageActions>(handpad);
     m_actions->sendTo = [this](quint64 id, const QJsonObject &message) {
-        if (Page *p = pageWithId(id); p && p->admitted)
-            send(*p, message);
+        if (Page *p = pageWithId(id); p && p->admitted) {
+            if (message.value(QLatin1String("type")) == QLatin1String("objects"))
+                sendObjects(p, message);
+            else
+                send(*p, message);
+        }
     };
     m_actions->sendAll = [this](const QJsonObject &message) {
+        if (message.value(QLatin1String("type")) == QLatin1String("objects")) {
+            sendObjects(nullptr, message);
+            return;
+        }
         const QString text = serialised(message);
         for (Page &p : m_pages)
             if (p.admitted)
@@ -307,6 +315,32 @@ void WebHandpad::drained(QWebSocket *socket)
     if (page->behind && socket->bytesToWrite() < MaxBehindBytes) {
         page->behind = false;
         deliver(*page, m_lastState);
+    }
+    if (page->objectsBehind && socket->bytesToWrite() == 0) {
+        page->objectsBehind = false;
+        deliver(*page, m_objects);
+    }
+}
+
+void WebHandpad::sendObjects(Page *only, const QJsonObject &message)
+{
+    // The lines change only with the version; what else the message says is small and may
+    // change between versions.
+    const qint64 version = message.value(QLatin1String("version")).toInteger(-1);
+    QJsonObject rest = message;
+    rest.remove(QLatin1String("lines"));
+    if (version != m_objectsVersion || rest != m_objectsRest || m_objects.isEmpty()) {
+        m_objects = serialised(message);
+        m_objectsVersion = version;
+        m_objectsRest = rest;
+    }
+    for (Page &p : m_pages) {
+        if (!p.admitted || (only && &p != only))
+            continue;
+        // Still sending an earlier one: this one goes once that has gone, if still the latest.
+        p.objectsBehind = !only && p.socket->bytesToWrite() > 0;
+        if (!p.objectsBehind)
+            deliver(p, m_objects);
     }
 }
 
@@ -557,6 +591,11 @@ void WebHandpad::deliver(Page &page, const QString &text)
     // would pass the bound is not queued at all. Its length in characters is what it takes at
     // the least (all of it ASCII but for names).
     const qint64 least = text.size();
+    if (least > MaxRoomBytes) {
+        ++m_dropped;
+        emit messageDropped(QStringLiteral("a message larger than any page is sent"));
+        return;
+    }
     if (before + least > ConnectionGuard::unsentBound(std::max(page.largest, least))) {
         cut(page);
         return;

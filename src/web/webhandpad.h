@@ -10,6 +10,7 @@
 #include "web/webstate.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QTimer>
 #include <QObject>
 #include <QStringList>
@@ -43,6 +44,9 @@ public:
     // A page with this much not yet sent to it skips states until it drains; then it gets the
     // latest.
     static constexpr qint64 MaxBehindBytes = 64 * 1024;
+    // The largest message a page is sent, an object list at its bound: what may wait unsent
+    // for a page is bounded by this, never by the size of a message itself.
+    static constexpr qint64 MaxRoomBytes = 2 * 1024 * 1024 + 64 * 1024;
     // States go out at most this often: a flood of status screens (hundreds a second) is more
     // than an eye or a phone can take, so the pages get the latest one.
     static constexpr int StateIntervalMs = 33;
@@ -137,6 +141,7 @@ private:
         std::unique_ptr<QWebSocket> socket;
         bool admitted = false;
         bool behind = false; // skipped a state
+        bool objectsBehind = false; // skipped an object list
         bool cut = false;    // past its unsent bound: on its way out
         qint64 largest = 0;  // the largest message queued since it last had nothing unsent
         QDateTime since;     // admitted at
@@ -152,6 +157,9 @@ private:
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
     void deliver(Page &page, const QString &text);
+    // The object list to one page, or to all that have read the one before; the others get the
+    // latest when they have.
+    void sendObjects(Page *only, const QJsonObject &message);
     // Past its unsent bound: dropped.
     void cut(Page &page);
     // The one way out of being admitted: what the page held is freed.
@@ -171,6 +179,9 @@ private:
     WebAccess m_access;
     WebState m_state;
     QString m_lastState; // as sent
+    QString m_objects;   // the object list as sent, serialised once for every page
+    qint64 m_objectsVersion = -1;
+    QJsonObject m_objectsRest; // the rest of the message m_objects was made of
     QElapsedTimer m_sinceState; // since the last state went out
     QTimer m_stateTimer;        // the latest state, when it came too soon
     int m_stateIntervalMs = StateIntervalMs;

@@ -6,6 +6,7 @@
 #include "support/frames.h"
 #include "support/testline.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -169,6 +170,20 @@ private slots:
         fx.type({"textBox28=24"});
         QCOMPARE(fx.handpad.tab(Field::RaHours), std::optional<Field>());
         QCOMPARE(fx.reports.size(), 1);
+    }
+
+    // A report is one line of bounded length, however long the file name it tells.
+    void longReportCut()
+    {
+        Fixture fx;
+        QVERIFY(fx.start());
+        const QString missing = QDir::tempPath() + QLatin1Char('/') + QString(3000, QLatin1Char('n'));
+        fx.handpad.importUserObjects(missing);
+        QCOMPARE(fx.reports.size(), 1);
+        const QString told = fx.reports.constFirst();
+        QCOMPARE(told.size(), Handpad::MaxReportChars);
+        QVERIFY(told.endsWith(QChar(0x2026)));
+        QVERIFY2(told.contains(QString(100, QLatin1Char('n'))), qPrintable(told.left(100)));
     }
 
     // An imported file becomes the list in place of the coordinates; an object taken from it

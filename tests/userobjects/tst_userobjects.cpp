@@ -160,6 +160,48 @@ void TestUserObjects::readFile_data()
             << QString(QString(15, QChar(0xE9)) + ",d,052334,S053026").toUtf8()
             << QStringList{objectLine(QString(15, QChar(0xE9)), "d", "052334", "S053026")}
             << QStringList{};
+
+    // One read tells ten lines one by one, then one line with the count of the rest.
+    const QStringList tenFormat(10, Format);
+    QTest::newRow("eleven bad lines") << QByteArray(11, '\n') << QStringList{}
+                                      << (tenFormat + QStringList{"... and 1 more line was not in the right format."});
+    QTest::newRow("twelve bad lines") << QByteArray(12, '\n') << QStringList{}
+                                      << (tenFormat + QStringList{"... and 2 more lines were not in the right format."});
+    QTest::newRow("a megabyte of line breaks")
+            << QByteArray(1 << 20, '\n') << QStringList{}
+            << (tenFormat + QStringList{QStringLiteral("... and %L1 more lines were not in the right format.")
+                                            .arg((1 << 20) - 10)});
+    QByteArray longNames;
+    QStringList cut;
+    for (int i = 0; i < 11; ++i) {
+        longNames += "ABCDEFGHIJKLMNOPQ,d,052334,S053026\n";
+        cut << objectLine("ABCDEFGHIJKLMNO", "d", "052334", "S053026");
+    }
+    QTest::newRow("other messages past ten") << longNames << cut
+            << (QStringList(10, NameLong) + QStringList{"... and 1 more line of the file had something to tell."});
+    // What would show one row as another, or not at all, shows as the replacement mark.
+    const QString mark(QChar::ReplacementCharacter);
+    QTest::newRow("direction and control characters")
+            << QStringLiteral("Ev\u202Eil\x01,Cr\u2066ab\u200F\x7f,052334,N220052\n").toUtf8()
+            << QStringList{objectLine("Ev" + mark + "il" + mark, "Cr" + mark + "ab" + mark + mark, "052334", "N220052")}
+            << QStringList{};
+    // The list is bounded by what it costs to send: objects, then bytes.
+    QByteArray many;
+    QStringList taken;
+    for (int i = 0; i < MaxUserObjects + 2; ++i) {
+        many += "M" + QByteArray::number(i) + ",d,052334,N220052\n";
+        if (i < MaxUserObjects)
+            taken << objectLine("M" + QString::number(i), "d", "052334", "N220052");
+    }
+    QTest::newRow("two objects past the list's count")
+            << many << taken
+            << QStringList{QStringLiteral("The list takes the first %L1 objects of a file; the rest (2) was not taken.")
+                               .arg(MaxUserObjects)};
+    const QByteArray longDec = "N" + QByteArray(MaxUserObjectBytes, '0');
+    QTest::newRow("an object past the list's bytes, and one after it")
+            << QByteArray("M1,d,052334,N220052\nM2,d,052334," + longDec + "\nM3,d,052334,N220052\n")
+            << QStringList{objectLine("M1", "d", "052334", "N220052")}
+            << QStringList{"The list takes the first 1 objects of a file; the rest (2) was not taken."};
 }
 
 void TestUserObjects::readFile()

@@ -208,6 +208,20 @@ private slots:
         QVERIFY2(modeMismatch(fx, true).isEmpty(), qPrintable(modeMismatch(fx, true)));
     }
 
+    // A file of 100,000 line breaks: ten boxes one by one, then one with the count of the rest,
+    // each answered (the recorder's OK) before the next shows.
+    void boundedBoxesOfAnEndlessFile()
+    {
+        FormFixture fx;
+        QVERIFY(start(fx));
+        m_chosen = file("breaks.csv", QByteArray(100000, '\n'));
+        fx.click("btnUserObject");
+        QCOMPARE(fx.messages.size(), 11);
+        QCOMPARE(fx.messages.mid(0, 10), QStringList(10, "Input Data is not in correct format"));
+        QCOMPARE(fx.messages.last(), QStringLiteral("... and %L1 more lines were not in the right format.").arg(99990));
+        QVERIFY(items(fx).isEmpty());
+    }
+
     // The coordinates screen shows the second button by the flag, whatever it was before; in
     // list mode the list stays and the hidden RA hours keeps its text.
     void decoderFollowsTheFlag_data()

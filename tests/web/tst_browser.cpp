@@ -7,6 +7,7 @@
 #include "support/formfixture.h"
 #include "support/freeport.h"
 #include "web/pageactions.h"
+#include "userobjects/userobjects.h"
 #include "web/pagetexts.h"
 #include "web/webhandpad.h"
 #include "web/connectionguard.h"
@@ -726,26 +727,23 @@ private slots:
         QVERIFY(waitForText("#notice", "larger than 1 MB"));
     }
 
-    // The largest user-object file Handpad takes, picked on the page: every object in it
-    // arrives, in the window's handpad and in the page's list.
+    // The largest user-object list Handpad takes, picked on the page as one file within the
+    // file's bound: every object in it arrives, in the window's handpad and in the page's list.
     void userObjectsUpToTheLimit()
     {
-        // Lines of one length, each a distinct object; the last one's name padded so that the
-        // file is exactly the limit.
-        const auto line = [](int i, const QByteArray &pad = {}) {
-            return QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')).toLatin1() + pad
-                   + ",Object " + QByteArray::number(i) + ",053517,S052328\r\n";
+        // Lines of one length, each a distinct object, as long as the count lets the file be.
+        const int count = int(MaxUserObjects);
+        const qsizetype lineBytes = std::min<qsizetype>(PageActions::MaxImportBytes / count, 6 + 1 + 30 + 17);
+        const auto line = [&](int i) {
+            const QByteArray head = QStringLiteral("N%1,Object %1").arg(i, 5, 10, QLatin1Char('0')).toLatin1();
+            return head + QByteArray(lineBytes - head.size() - 17, '.') + ",053517,S052328\r\n";
         };
-        const qsizetype lineBytes = line(10000).size();
-        const int count = int(PageActions::MaxImportBytes / lineBytes);
-        const QByteArray pad(PageActions::MaxImportBytes - count * lineBytes, 'Z');
-        QVERIFY(pad.size() <= 9); // names of 15 characters at most
         QByteArray bytes;
-        for (int i = 10000; i < 10000 + count - 1; ++i)
+        for (int i = 10000; i < 10000 + count; ++i)
             bytes += line(i);
-        bytes += line(10000 + count - 1, pad);
-        QCOMPARE(bytes.size(), PageActions::MaxImportBytes);
-        const QString lastName = QStringLiteral("N%1").arg(10000 + count - 1) + QString::fromLatin1(pad);
+        QCOMPARE(bytes.size(), count * lineBytes);
+        QVERIFY(bytes.size() <= PageActions::MaxImportBytes);
+        const QString lastName = QStringLiteral("N%1").arg(10000 + count - 1);
         QTemporaryDir dir;
         const QString path = dir.filePath("objects.csv");
         QFile csv(path);
@@ -868,7 +866,8 @@ private slots:
         shoot("page-de");
 
         QVERIFY(fx.screen(entry('3')));
-        QVERIFY(waitForText("#label14", de.value("Enter Coordinates").toString()));
+        QVERIFY2(waitForText("#label14", de.value("Enter Coordinates").toString()),
+                 qPrintable(browser->text(browser->element("#label14"))));
         QVERIFY(waitUntil([&] { return displayed("#textBox28"); }, 20000));
         QVERIFY(waitForText("#btnSelect2", de.value("Execute").toString()));
         QCOMPARE(notInWords(de), QString());

@@ -7,6 +7,10 @@
 #include "rawclient.h"
 #include "support/freeport.h"
 #include "support/residentmemory.h"
+#ifdef HEADLESS_BINARY
+#include "support/service.h"
+#endif
+#include "userobjects/userobjects.h"
 #include "web/connectionguard.h"
 #include "web/pageactions.h"
 #include "web/webhandpad.h"
@@ -107,7 +111,7 @@ struct Service {
 QByteArray objectList(qint64 size)
 {
     QByteArray csv;
-    for (int i = 0; csv.size() < size - 64; ++i)
+    for (int i = 0; csv.size() < size - 64 && i < MaxUserObjects; ++i)
         csv += "Star" + QByteArray::number(i) + ",Catalogue star,053517,-052328\n";
     return csv;
 }
@@ -506,9 +510,81 @@ private slots:
         QVERIFY(s.pageLoads());
     }
 
+#ifdef HEADLESS_BINARY
+    // One admitted page's file, however made, never brings the real service near its memory
+    // bound (the unit's MemoryMax= of 256 MB): a megabyte of line breaks is told in eleven
+    // lines, and a megabyte list sent to 32 pages, 31 of which read nothing, is one list each.
+    void realServiceAndOneFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("unread");
+        QTest::newRow("a megabyte of line breaks") << QByteArray(int(PageActions::MaxImportBytes), '\n') << 0;
+        QTest::newRow("a megabyte list, 31 pages reading nothing") << objectList(PageActions::MaxImportBytes) << 31;
+    }
+
+    void realServiceAndOneFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, unread);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString codeFile = dir.filePath("code");
+        QVERIFY(writeOwnerOnly(codeFile, Code.toLatin1() + "\n"));
+        const quint16 port = freePort();
+        ServiceProcess service;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        service.process.setProcessEnvironment(env);
+        QVERIFY2(service.start({"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file", codeFile}),
+                 qPrintable(service.log));
+        const long long pid = service.process.processId();
+        const long long before = residentBytes(pid, "VmHWM");
+
+        WebClient importer;
+        const QString token = importer.admit(port, Code);
+        QVERIFY(!token.isEmpty());
+        std::list<RawClient> pages{std::size_t(unread)};
+        for (RawClient &page : pages) {
+            QVERIFY(page.connectFrom(port, QStringLiteral("127.0.0.1"), false));
+            page.socket->write(RawClient::upgradeRequest(port));
+            QCOMPARE(page.status(), 101);
+            page.sendJson({{"type", "hello"}, {"token", token}});
+        }
+        QVERIFY2(service.logSays(QStringLiteral("pages connected: %1").arg(unread + 1)), qPrintable(service.log));
+
+        importer.sendJson({{"type", "import"}, {"size", file.size()}});
+        QVERIFY(!importer.next("importReady", 20000).isEmpty());
+        importer.received.clear();
+        importer.socket.sendBinaryMessage(file);
+        const QJsonObject objects = importer.next("objects", 60000);
+        QVERIFY(!objects.isEmpty());
+        if (unread == 0) {
+            // Ten lines told one by one, then one with the count of the rest.
+            const QJsonObject report = importer.next("report", 20000);
+            const QJsonArray lines = report.value("lines").toArray();
+            QCOMPARE(lines.size(), 11);
+            QCOMPARE(lines.at(0).toString(), QStringLiteral("Input Data is not in correct format"));
+            QVERIFY2(lines.at(10).toString().startsWith("... and "), qPrintable(lines.at(10).toString()));
+        } else {
+            QCOMPARE(objects.value("lines").toArray().size(), file.count('\n'));
+        }
+        // Whatever it took is taken by now: the page that acted is answered after it.
+        importer.sendJson({{"type", "refresh"}});
+        QVERIFY(!importer.next("setup", 20000).isEmpty());
+        const long long grown = residentBytes(pid, "VmHWM") - before;
+#ifndef __SANITIZE_ADDRESS__ // whose quarantine holds on to what was freed, by design
+        if (qEnvironmentVariableIsEmpty("HANDPAD_TEST_EMULATOR"))
+            QVERIFY2(grown < 128LL << 20, qPrintable(QString::number(grown)));
+#endif
+        qInfo("the service's peak grew by %lld KB", grown / 1024);
+        QVERIFY(service.stop());
+    }
+#endif
+
     // A page admitted with the token that never reads, while the other pages keep Handpad
     // busy (typing, files of a megabyte): what waits for it is bounded by the largest message
-    // plus the bound, then it is dropped; the others and the owner's page go on.
+    // plus the bound, as it gets only the latest object list (never a queue of them) or is
+    // dropped; the others and the owner's page go on.
     void unreadPageAmongBusyOnes()
     {
         Service s;
@@ -564,7 +640,6 @@ private slots:
                 return s.service->handpad().userObjectsVersion() > version;
             }, 30000));
         }
-        QVERIFY(waitUntil(dropped, 10000));
         QVERIFY2(imports >= 2, qPrintable(QString::number(imports)));
         // No page ever had more waiting than one object list and the bound beyond it.
         const QJsonArray lines = QJsonArray::fromStringList(s.service->handpad().userObjects());
@@ -573,8 +648,11 @@ private slots:
 #ifndef __SANITIZE_ADDRESS__ // whose quarantine holds on to what was freed, by design
         QVERIFY2(mostResident - before < 32 << 20, qPrintable(QString::number(mostResident - before)));
 #endif
-        // Its connection is gone too (the client reads nothing, so it cannot tell).
-        QVERIFY(waitUntil([&] { return s.web().guard()->admittedCount() == 2; }, 5000));
+        // Dropped, its connection is gone too (the client reads nothing, so it cannot tell).
+        if (s.web().pageCount() == 2)
+            QVERIFY(waitUntil([&] { return s.web().guard()->admittedCount() == 2; }, 5000));
+        else
+            QCOMPARE(imports, 10);
         QCOMPARE(s.service->handpad().userObjects().size(), csv.count('\n'));
         // The busy pages stay, and the owner's page loads.
         typist.sendJson({{"type", "field"}, {"id", "textBox1"}, {"text", "7"}, {"seq", ++seq}});
