@@ -156,7 +156,8 @@ private slots:
                                     .arg(now.height()).arg(was.x()).arg(was.y()).arg(was.width())
                                     .arg(was.height())));
         }
-        QCOMPARE(fx.child<QTextEdit>("richTxtRx")->font().pointSizeF(), 16.8 * factor);
+        QCOMPARE(fx.child<QTextEdit>("richTxtRx")->font().pointSizeF(),
+                 Fonts::display().pointSizeF() * factor);
         // The artwork drawn again at its new size, not stretched.
         const QPixmap newLogo = fx.child<QLabel>("panel21")->pixmap();
         QVERIFY(within(newLogo.width(), logo.width() * factor));
