@@ -700,6 +700,12 @@ void MyForm::showMessageBox(const QString &text)
     box.setWindowTitle(QStringLiteral(" "));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    // A window of its own, which the scale of this one does not reach: its words follow it.
+    if (const QFont font = box.font(); scale() != 1.0 && font.pointSizeF() > 0) {
+        QFont scaled = font;
+        scaled.setPointSizeF(font.pointSizeF() * scale());
+        box.setFont(scaled);
+    }
     box.exec();
 }
 
