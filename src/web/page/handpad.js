@@ -791,6 +791,9 @@
     }
     if (setup.port && names.includes(setup.port) && (setup.open || setup.opening || !chosen))
       box.value = setup.port;
+    // Closed, a port that only the window could open (typed there) gives its place to none.
+    else if (setup.port && !names.includes(setup.port) && !names.includes(chosen))
+      box.selectedIndex = -1;
     byId('btnInit').textContent = setup.opening ? t('Connecting...') : setup.open ? t('Close') : t('Initialize');
     box.disabled = !!(setup.open || setup.opening);
     byId('reconnectBox').checked = !!setup.reconnect;

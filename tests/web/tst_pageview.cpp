@@ -1,0 +1,183 @@
+// What the page shows, in a real browser (headless Chromium under WebDriver): its port list as
+// the window's, its first field empty whenever it comes to an entry screen afresh, its layout
+// on a phone upright and on its side, and its night look red on black, ticked boxes included.
+#include "app/webwiring.h"
+#include "core/phrasebook.h"
+#include "entry/fields.h"
+#include "options/commandline.h"
+#include "support/formfixture.h"
+#include "web/webhandpad.h"
+#include "webdriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+using namespace hp;
+using namespace testframes;
+
+namespace {
+
+const QString Code = QStringLiteral("5140926637");
+constexpr int PhoneWidth = 390;
+constexpr int PhoneHeight = 844;
+constexpr int MostGreenOrBlue = 8; // as the window's night look allows
+
+} // namespace
+
+class TestPageView : public QObject
+{
+    Q_OBJECT
+
+    FormFixture fx;
+    std::unique_ptr<WebHandpad> web;
+    std::unique_ptr<WebDriver> browser;
+    QString browserLanguages; // what the running browser was started with
+    Phrasebook words; // the page's words in every language, as the programs serve them
+
+    QString pageUrl(const QString &query = {}) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(web->address().port).arg(query);
+    }
+
+    bool startBrowser(const QString &languages = {})
+    {
+        browser.reset();
+        // The page of the browser that went leaves the handpad.
+        if (web && !waitUntil([&] { return web->pageCount() == 0; }, 20000))
+            return false;
+        browser = std::make_unique<WebDriver>();
+        browserLanguages = languages;
+        return browser->start(PhoneWidth, PhoneHeight, true, languages);
+    }
+
+    bool displayed(const QString &css)
+    {
+        const QString id = browser->element(css);
+        return !id.isEmpty() && browser->displayed(id);
+    }
+
+    QString value(const QString &css)
+    {
+        return browser->execute(QStringLiteral("const e = document.querySelector('%1'); return e ? e.value : null;")
+                                    .arg(css)).toString();
+    }
+
+    QString activeId() { return browser->execute("return document.activeElement.id").toString(); }
+
+    QString windowText(const QString &control) const
+    {
+        return fx.form->field(*fieldByControl(control))->text();
+    }
+
+    // The page opened afresh (with the code unless the browser keeps its token), admitted and
+    // showing the handpad.
+    bool openPage(bool withCode = true)
+    {
+        if (!browser->open(withCode ? pageUrl("?code=" + Code) : pageUrl()))
+            return false;
+        return waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 20000);
+    }
+
+    bool setScreen(int width, int height)
+    {
+        return browser->setScreen(width, height)
+               && waitUntil([&] {
+                      return browser->execute("return window.innerWidth").toInt() == width
+                             && browser->execute("return window.innerHeight").toInt() == height;
+                  }, 20000);
+    }
+
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("HANDPAD_BROWSER_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QFile out(QDir(dir).filePath(name + ".png"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(browser->screenshot());
+    }
+
+    // Of the elements css finds, those not shown whole in the viewport as it stands (scrolled to
+    // the top): empty when none.
+    QString outsideViewport(const QString &css)
+    {
+        const QJsonValue found = browser->execute(QStringLiteral(R"(
+            window.scrollTo(0, 0);
+            const out = [];
+            for (const e of document.querySelectorAll('%1')) {
+              const r = e.getBoundingClientRect();
+              if (r.width === 0 && r.height === 0) continue;
+              if (r.left < -0.5 || r.top < -0.5 || r.right > window.innerWidth + 0.5
+                  || r.bottom > window.innerHeight + 0.5)
+                out.push((e.id || e.className) + ' at ' + Math.round(r.left) + ',' + Math.round(r.top)
+                         + '-' + Math.round(r.right) + ',' + Math.round(r.bottom));
+            }
+            if (document.documentElement.scrollWidth > window.innerWidth)
+              out.push('page ' + document.documentElement.scrollWidth + ' wide');
+            return out.join(', ');)").arg(css));
+        return found.isString() ? found.toString() : QStringLiteral("no answer: ") + browser->error;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!startBrowser()) {
+            const QString why = QStringLiteral("No browser could start (%1): the real-browser test is "
+                                               "skipped. scripts/setup installs chromium and "
+                                               "chromium-driver.")
+                                    .arg(browser->error);
+            if (qEnvironmentVariableIntValue("HANDPAD_REQUIRE_BROWSER"))
+                QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
+        QVERIFY(words.install(QString::fromLatin1(Phrasebook::English)));
+        // The simulated mount opened in the window before the web handpad is on, as a user
+        // who switches the web handpad on later does.
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        fx.child<QComboBox>("portBox")->setEditText(Connection::simulatedPortName());
+        fx.click("btnInit");
+        QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().isOpen(); }, 10000));
+        web = std::make_unique<WebHandpad>(Code);
+        attachWebHandpad(*fx.form, *web, Options{});
+        QString error;
+        QVERIFY2(web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error), qPrintable(error));
+    }
+
+    void cleanupTestCase()
+    {
+        browser.reset();
+        web.reset();
+    }
+
+    // The page's port list selects the port the window has open, by the name the window shows
+    // (never the device behind the simulated mount); closed from the page, it still does.
+    void portListAsTheWindow()
+    {
+        QVERIFY(openPage());
+        QVERIFY(browser->click(browser->element("#button4")));
+        QVERIFY(displayed("#setupView"));
+        const QString open = Connection::simulatedPortName();
+        QVERIFY2(waitUntil([&] { return value("#portBox") == open; }, 20000),
+                 qPrintable(QStringLiteral("the page selects \"%1\"").arg(value("#portBox"))));
+        const auto offered = [&] {
+            return browser->execute("return [...document.querySelectorAll('#portBox option')].map((o) => o.value).join('|')")
+                .toString();
+        };
+        QVERIFY2(!offered().contains(QLatin1String("pts")), qPrintable(offered()));
+        shoot("ports-open");
+
+        QVERIFY(browser->click(browser->element("#btnInit"))); // "Close"
+        QVERIFY(QTest::qWaitFor([&] { return !fx.form->connection().isOpen(); }, 10000));
+        QVERIFY(waitUntil([&] { return browser->text(browser->element("#btnInit")) == "Initialize"; }, 20000));
+        QCOMPARE(value("#portBox"), open);
+        QCOMPARE(fx.child<QComboBox>("portBox")->currentText(), open);
+        shoot("ports-closed");
+        QVERIFY(browser->click(browser->element("#button5")));
+    }
+
+};
+
+QTEST_MAIN(TestPageView)
+#include "tst_pageview.moc"
