@@ -177,6 +177,47 @@ private slots:
         QVERIFY(browser->click(browser->element("#button5")));
     }
 
+    // Coming to an entry screen afresh (the page reloaded, or admitted anew), the page's first
+    // field is empty and takes what is typed from nothing, as when the screen opened.
+    void firstFieldEmptyAfresh_data()
+    {
+        QTest::addColumn<bool>("newAdmission");
+        QTest::newRow("reload") << false;
+        QTest::newRow("new admission") << true;
+    }
+
+    void firstFieldEmptyAfresh()
+    {
+        QFETCH(bool, newAdmission);
+        // The test's own line, where its screens come from.
+        QString ignored;
+        if (fx.form->connection().isOpen() && !fx.line.isOpen())
+            QVERIFY(fx.form->connection().close(&ignored));
+        if (!fx.form->connection().isOpen())
+            QVERIFY(fx.openPort());
+        fx.click("button5"); // the window's setup view holds the entry screens' focus
+        QVERIFY(openPage());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return activeId() == "textBox28"; }, 20000));
+        QVERIFY(browser->type(browser->element("#textBox28"), "07"));
+        QVERIFY(waitUntil([&] { return windowText("textBox28") == "07"; }, 10000));
+
+        if (newAdmission) {
+            browser->execute("localStorage.clear()");
+            QVERIFY(openPage(true));
+        } else {
+            QVERIFY(openPage(false));
+        }
+        QVERIFY(waitUntil([&] { return activeId() == "textBox28" && displayed("#textBox28"); }, 20000));
+        QVERIFY2(waitUntil([&] { return value("#textBox28").isEmpty() && windowText("textBox28").isEmpty(); }, 10000),
+                 qPrintable(QStringLiteral("the page has \"%1\", the handpad \"%2\"")
+                                .arg(value("#textBox28"), windowText("textBox28"))));
+        QVERIFY(browser->type(browser->element("#textBox28"), "12"));
+        QVERIFY2(waitUntil([&] { return windowText("textBox28") == "12"; }, 10000),
+                 qPrintable(windowText("textBox28")));
+        QCOMPARE(value("#textBox28"), QStringLiteral("12"));
+    }
+
 };
 
 QTEST_MAIN(TestPageView)

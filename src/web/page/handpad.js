@@ -636,6 +636,12 @@
     lastField = id;
     // Focused while the browser window is in the background: its focus comes with the window.
     if (!document.hasFocus()) keepOnReturn = id;
+    // Come to the screen afresh (reloaded, admitted anew): the core emptied the field for the
+    // faces that saw the screen open, not for this page, so it empties as a tapped field does.
+    if (catchingUp) {
+      box.value = '';
+      sendCounted({ type: 'focus', id: id });
+    }
   }
 
   function showObjects(m) {
