@@ -218,6 +218,102 @@ private slots:
         QCOMPARE(value("#textBox28"), QStringLiteral("12"));
     }
 
+    // The display, the seven keys and the shown panel's fields in the viewport at once, on a
+    // phone held on its side as upright, in the languages whose words run longest.
+    void withinTheViewport_data()
+    {
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QByteArray>("screen");
+        const struct {
+            const char *name;
+            QByteArray frame;
+        } screens[] = {{"coordinates", entry('3')}, {"date and time", entry('8')},
+                       {"location", entry('7')}, {"catalogue", entry('4')},
+                       {"status", status("RA 05h35m17s DEC -05d23m", "AZ 123d45m06s ALT +45d12",
+                                         "Tracking", 42, 1, 1, 1, 0)}};
+        for (const char *languages : {"de-DE,de", "fr-FR,fr"})
+            for (const auto &screen : screens)
+                QTest::addRow("%s, 844 x 390, %s", languages, screen.name)
+                    << QString::fromLatin1(languages) << 844 << 390 << screen.frame;
+    }
+
+    void withinTheViewport()
+    {
+        QFETCH(QString, languages);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QByteArray, screen);
+        if (browserLanguages != languages)
+            QVERIFY2(startBrowser(languages), qPrintable(browser->error));
+        QString ignored;
+        if (fx.form->connection().isOpen() && !fx.line.isOpen())
+            QVERIFY(fx.form->connection().close(&ignored));
+        if (!fx.form->connection().isOpen())
+            QVERIFY(fx.openPort());
+        fx.click("button5");
+        QVERIFY(openPage());
+        QVERIFY(setScreen(width, height));
+        QVERIFY(fx.screen(screen));
+        const bool entryScreen = screen.at(2) != 'A';
+        QVERIFY(waitUntil([&] { return displayed("#entry") == entryScreen; }, 20000));
+        shoot(QStringLiteral("%1-%2x%3-%4").arg(languages.left(2)).arg(width).arg(height)
+                  .arg(QString::fromLatin1(QTest::currentDataTag()).section(", ", -1).replace(' ', '-')));
+        QCOMPARE(outsideViewport(QStringLiteral(
+                     "#pnlTxtBox, #btnUp, #btnDown, #btnLeft, #btnRight, #btnSelect1, #btnSelect2, "
+                     "#btnSelect3, #entry .panel:not([hidden]) input")),
+                 QString());
+    }
+
+    // Each object's line whole in the list, its coordinates included, on the narrowest phone.
+    void objectListWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("360 upright") << 360 << 740;
+        QTest::newRow("390 upright") << 390 << 844;
+        QTest::newRow("844 x 390 on its side") << 844 << 390;
+    }
+
+    void objectListWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QString ignored;
+        if (fx.form->connection().isOpen() && !fx.line.isOpen())
+            QVERIFY(fx.form->connection().close(&ignored));
+        if (!fx.form->connection().isOpen())
+            QVERIFY(fx.openPort());
+        fx.click("button5");
+        QVERIFY(openPage());
+        QVERIFY(setScreen(width, height));
+        QVERIFY(fx.screen(entry('3')));
+        fx.form->handpad().importUserObjectData(
+            "M31,Andromeda Galaxy,004244,N411609\r\nNGC 7000,North America Nebula,205900,N441200\r\n");
+        fx.form->handpad().setListMode(true);
+        QVERIFY(waitUntil([&] { return displayed("#listBox1"); }, 20000));
+        QVERIFY(waitUntil([&] {
+            return browser->execute("return document.querySelectorAll('#listBox1 .object').length").toInt() == 2;
+        }, 20000));
+        shoot(QStringLiteral("objects-%1x%2").arg(width).arg(height));
+        const QJsonValue cut = browser->execute(R"(
+            const list = document.getElementById('listBox1');
+            const box = list.getBoundingClientRect();
+            const out = [];
+            if (list.scrollWidth > list.clientWidth) out.push('the list scrolls: ' + list.scrollWidth + ' in ' + list.clientWidth);
+            for (const row of list.querySelectorAll('.object')) {
+              const range = document.createRange();
+              range.selectNodeContents(row);
+              const r = range.getBoundingClientRect();
+              if (r.right > box.right + 0.5 || r.right > window.innerWidth)
+                out.push('"' + row.textContent + '" to ' + r.right + ' of ' + box.right);
+            }
+            return out.join(', ');)");
+        fx.form->handpad().setListMode(false);
+        QCOMPARE(cut.toString(), QString());
+    }
+
 };
 
 QTEST_MAIN(TestPageView)
