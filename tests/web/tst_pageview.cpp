@@ -314,6 +314,60 @@ private slots:
         QCOMPARE(cut.toString(), QString());
     }
 
+    // The page's night look on its setup view, boxes ticked and not: red on black and nothing
+    // else (no white tick), and a ticked box tells itself from an unticked one.
+    void setupRedOnBlack()
+    {
+        if (!fx.form->connection().isOpen())
+            QVERIFY(fx.openPort());
+        QVERIFY(openPage());
+        QVERIFY(setScreen(PhoneWidth, PhoneHeight));
+        QVERIFY(browser->click(browser->element("#button4")));
+        QVERIFY(displayed("#setupView"));
+        fx.form->connection().setReconnect(false);
+        QVERIFY(waitUntil([&] { return browser->property(browser->element("#reconnectBox"), "checked") == "false"; }, 20000));
+        QVERIFY(browser->click(browser->element("#nightVision")));
+        QVERIFY(browser->execute("return document.body.classList.contains('night')").toBool());
+        // The slider's track part filled, part not.
+        browser->execute("const b = document.getElementById('brightness'); b.value = '60';"
+                         "b.dispatchEvent(new Event('input', { bubbles: true }));");
+        // The caret and any focus ring out of the picture.
+        browser->execute("document.activeElement.blur(); window.scrollTo(0, 0)");
+        // Where a box is in the picture (the driver's own rect drops a place that is not whole).
+        const auto box = [&](const char *id) {
+            const QJsonArray r = browser->execute(QStringLiteral(
+                "const r = document.getElementById('%1').getBoundingClientRect();"
+                "return [r.left, r.top, r.width, r.height].map(Math.round);").arg(QLatin1String(id))).toArray();
+            return QRect(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt(), r.at(3).toInt());
+        };
+        const QImage shot = QImage::fromData(browser->screenshot()).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!shot.isNull());
+        shoot("setup-night");
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qGreen(p) > MostGreenOrBlue || qBlue(p) > MostGreenOrBlue)
+                    ++coloured;
+            }
+        const auto meanRed = [&](const QRect &r) {
+            qint64 sum = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sum += qRed(shot.pixel(x, y));
+            return double(sum) / (qint64(r.width()) * r.height());
+        };
+        const double ticked = meanRed(box("nightVision"));
+        const double unticked = meanRed(box("reconnectBox"));
+        // Off again, for the tests after.
+        browser->execute("const b = document.getElementById('brightness'); b.value = '100';"
+                         "b.dispatchEvent(new Event('input', { bubbles: true }));");
+        QVERIFY(browser->click(browser->element("#nightVision")));
+        fx.form->connection().setReconnect(true);
+        QVERIFY(browser->click(browser->element("#button5")));
+        QCOMPARE(coloured, 0);
+        QVERIFY2(ticked - unticked >= 40, qPrintable(QStringLiteral("ticked %1, unticked %2").arg(ticked).arg(unticked)));
+    }
 };
 
 QTEST_MAIN(TestPageView)
