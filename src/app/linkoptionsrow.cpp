@@ -1,5 +1,7 @@
 #include "app/linkoptionsrow.h"
 
+#include "app/setupstyle.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -13,7 +15,8 @@ LinkOptionsRow::LinkOptionsRow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("linkOptions"));
     setStyleSheet(QStringLiteral("QCheckBox{color:white;} QLineEdit{color:white;"
-                                 "background:rgb(25,25,25);}"));
+                                 "background:rgb(25,25,25);}")
+                  + setupControlsStyle());
     m_reconnect = new QCheckBox(tr("Reconnect by itself when the device comes back"), this);
     m_reconnect->setObjectName(QStringLiteral("reconnectBox"));
     m_reconnect->setChecked(true);

@@ -1,5 +1,7 @@
 #include "app/lookoptions.h"
 
+#include "app/setupstyle.h"
+
 #include "core/phrasebook.h"
 #include "look/fonts.h"
 #include "look/theme.h"
@@ -19,9 +21,8 @@ LookOptions::LookOptions(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("lookOptions"));
     setFont(Fonts::sans(9));
-    setStyleSheet(QStringLiteral(
-        "QCheckBox{color:white;} QLabel{color:white;background:transparent;}"
-        "QComboBox{color:white;background:rgb(25,25,25);}"));
+    setStyleSheet(QStringLiteral("QCheckBox{color:white;} QLabel{color:white;background:transparent;}")
+                  + setupControlsStyle());
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -147,7 +147,7 @@ void MyForm::buildHandpadView()
         // A new text box lays out its empty page in the application's face as it is made. Made
         // while that face is the display's own, it loads no face that it never shows.
         const QFont face = QApplication::font();
-        QApplication::setFont(Fonts::mono(16.8));
+        QApplication::setFont(Fonts::display());
         richTxtRx = named<QTextEdit>(pnlTxtBox, "richTxtRx");
         QApplication::setFont(face);
     }
@@ -158,7 +158,7 @@ void MyForm::buildHandpadView()
     richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
     richTxtRx->setWordWrapMode(QTextOption::WordWrap);
     richTxtRx->setAcceptRichText(false);
-    richTxtRx->setFont(Fonts::mono(16.8));
+    richTxtRx->setFont(Fonts::display());
     QPalette p = richTxtRx->palette();
     p.setColor(QPalette::Base, ColumnGrey);
     p.setColor(QPalette::Text, Qt::white);
@@ -700,6 +700,12 @@ void MyForm::showMessageBox(const QString &text)
     box.setWindowTitle(QStringLiteral(" "));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    // A window of its own, which the scale of this one does not reach: its words follow it.
+    if (const QFont font = box.font(); scale() != 1.0 && font.pointSizeF() > 0) {
+        QFont scaled = font;
+        scaled.setPointSizeF(font.pointSizeF() * scale());
+        box.setFont(scaled);
+    }
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "look/fonts.h"
 #include "options/settings.h"
 #include "app/qrcodeview.h"
+#include "app/setupstyle.h"
 #include "core/pageservice.h"
 
 #include <QCheckBox>
@@ -22,12 +23,9 @@ namespace {
 const QString RowStyle = QStringLiteral(
     "QCheckBox{color:white;} QLabel{color:white;background:transparent;}"
     "QLineEdit{color:white;background:rgb(25,25,25);}"
-    "QComboBox{color:white;background:rgb(25,25,25);}"
-    "QComboBox QAbstractItemView{color:white;background:rgb(25,25,25);"
-    "selection-background-color:rgb(70,70,70);}"
     "QListWidget{color:white;background:rgb(25,25,25);}"
     "QPushButton{color:white;background:rgb(45,45,45);padding:2px 8px;}"
-    "QPushButton:disabled{color:rgb(120,120,120);}");
+    "QPushButton:disabled{color:rgb(120,120,120);}") + setupControlsStyle();
 
 } // namespace
 

@@ -152,6 +152,7 @@ void Connection::onLinkOpened()
     m_trace.event(stable.isEmpty() || stable == portlist::devicePath(o.name)
                       ? QStringLiteral("port opened %1").arg(o.name)
                       : QStringLiteral("port opened %1 (%2)").arg(o.name, stable));
+    m_openedAs = o.asNamed;
     remember(o.asNamed, stable, network);
     emit opened(o.asNamed, network);
 }

@@ -41,6 +41,9 @@ public:
     const TraceWriter &trace() const { return m_trace; }
 
     bool isOpen() const { return m_link->isOpen(); }
+    // The port that opened last, by the name the user chose it by (the simulated mount's
+    // entry, not the device behind it); kept after it closes.
+    const QString &openedAs() const { return m_openedAs; }
     // An opening asked for by the user and not yet answered.
     bool isOpening() const { return m_opening.has_value(); }
 
@@ -118,6 +121,7 @@ private:
         bool simulated = false;
     };
     std::optional<Opening> m_opening;
+    QString m_openedAs;
     int m_losses = 0; // losses told so far: a write that fails by one is not told again
 };
 

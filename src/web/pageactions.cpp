@@ -103,10 +103,7 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
 
     Connection *c = &handpad.connection();
     const auto setup = [this] { broadcast(setupMessage()); };
-    connect(c, &Connection::opened, this, [this](const QString &asNamed) {
-        m_portName = asNamed;
-        broadcast(setupMessage());
-    });
+    connect(c, &Connection::opened, this, setup);
     connect(c, &Connection::openFailed, this, setup);
     for (auto signal : {&Connection::connecting, &Connection::closed, &Connection::gaveUp})
         connect(c, signal, this, setup);
@@ -188,8 +185,8 @@ QJsonObject PageActions::setupMessage() const
     Connection &c = m_handpad.connection();
     return {{str("type"), str("setup")},
             {str("ports"), QJsonArray::fromStringList(m_ports)},
-            // Opened before the pages came (at the start): by the name the link has.
-            {str("port"), m_portName.isEmpty() && c.isOpen() ? c.link().portName() : m_portName},
+            // As the window shows it, also when it opened before the pages came.
+            {str("port"), c.openedAs()},
             {str("open"), c.isOpen()},
             {str("opening"), c.isOpening()},
             {str("reconnect"), c.reconnectWatcher().isEnabled()}};

@@ -177,7 +177,6 @@ private:
     quint64 m_lastReport = 0;
     std::map<quint64, OpenReport> m_open;
 
-    QString m_portName;       // the port last opened
     QStringList m_ports;      // the list last sent
 
     PageId m_importer = NoPage;

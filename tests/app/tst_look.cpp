@@ -1,17 +1,22 @@
 // The look: every caption shows its whole text where it stands, in every view and entry panel;
 // the logo and the caption plate.
 #include "support/captionfaults.h"
+#include "support/contrast.h"
 #include "support/formfixture.h"
 
 #include "look/artbehind.h"
 #include "look/artwork.h"
 #include "look/fonts.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionButton>
 #if __has_include(<QSvgRenderer>)
 #include <QSvgRenderer>
 #define HANDPAD_TEST_SVG
@@ -158,6 +163,75 @@ private slots:
         QCOMPARE(withText.pixelColor(0, 0), want.pixelColor(0, 0));
         QCOMPARE(withText.pixelColor(size.width() - 1, size.height() - 1),
                  want.pixelColor(size.width() - 1, size.height() - 1));
+    }
+
+    // The setup view's drop-down lists: every entry, the current one on its highlight
+    // included, at a contrast of at least 4.5:1 against the list's own ground.
+    void setupListsReadable_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("window size") << "windowScale";
+        QTest::newRow("language") << "language";
+    }
+
+    void setupListsReadable()
+    {
+        QFETCH(QString, box);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        auto *combo = fx.form->findChild<QComboBox *>(box);
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList faint;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            QVERIFY(!item.isEmpty());
+            const QRgb ground = shot.pixel(item.left() + 1, item.center().y());
+            const double best = contrast::strongest(shot, item, ground);
+            if (best < 4.5)
+                faint << QStringLiteral("%1 at %2:1").arg(combo->itemText(row)).arg(best, 0, 'f', 2);
+        }
+        combo->hidePopup();
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+    }
+
+    // A ticked box shows its tick clearly on a fill that stands out from the row; ticked but
+    // disabled, it is dimmed.
+    void tickedBoxLooksEnabled()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        auto *box = fx.child<QCheckBox>("reconnectBox");
+        QVERIFY(box->isChecked() && box->isEnabled());
+        // Where the box's mark is, on the window as it shows it.
+        const auto indicator = [&] {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                .translated(box->mapTo(fx.form.get(), QPoint(0, 0)));
+        };
+        const auto grab = [&] { return fx.form->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto fill = [&](const QImage &shot) {
+            const QRect r = indicator();
+            return shot.pixel(r.left() + 2, r.top() + 2);
+        };
+        const QImage shot = grab();
+        const QRect r = indicator();
+        QVERIFY(r.width() >= 8 && shot.rect().contains(r));
+        const QRgb ground = shot.pixel(r.left() - 3, r.center().y());
+        const double tick = contrast::strongest(shot, r.adjusted(2, 2, -2, -2), fill(shot));
+        const double edge = contrast::ratio(fill(shot), ground);
+        QVERIFY2(tick >= 4.5 && edge >= 3.0,
+                 qPrintable(QStringLiteral("tick %1:1 on its fill, the fill %2:1 on the row")
+                                .arg(tick, 0, 'f', 2).arg(edge, 0, 'f', 2)));
+        box->setEnabled(false);
+        const QImage disabled = grab();
+        QVERIFY(contrast::ratio(fill(disabled), ground) < edge);
     }
 };
 

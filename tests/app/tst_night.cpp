@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QSlider>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -450,6 +451,36 @@ private slots:
         QVERIFY(!third.night());
         QVERIFY(!third.graphicsEffect());
         QCOMPARE(third.brightness(), 40);
+    }
+
+    // Red on black, a ticked box and an unticked one still look different: the ticked one is
+    // filled, and brighter for it.
+    void tickedAndUntickedApart()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        fx.form->setNight(true);
+        auto *ticked = fx.child<QCheckBox>("nightVision");
+        auto *unticked = fx.child<QCheckBox>("traceBox");
+        QVERIFY(ticked->isChecked() && !unticked->isChecked());
+        const QImage night = fx.form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(colouredPixels(night), 0);
+        const auto meanRed = [&](QCheckBox *box) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect r = box->style()
+                                ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                .translated(box->mapTo(fx.form.get(), QPoint(0, 0)));
+            qint64 sum = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sum += qRed(night.pixel(x, y));
+            return double(sum) / (qint64(r.width()) * r.height());
+        };
+        const double on = meanRed(ticked);
+        const double off = meanRed(unticked);
+        QVERIFY2(on - off >= 60, qPrintable(QStringLiteral("ticked %1, unticked %2").arg(on).arg(off)));
     }
 };
 

@@ -11,7 +11,15 @@
 #include "web/webhandpad.h"
 #endif
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTextEdit>
@@ -156,7 +164,8 @@ private slots:
                                     .arg(now.height()).arg(was.x()).arg(was.y()).arg(was.width())
                                     .arg(was.height())));
         }
-        QCOMPARE(fx.child<QTextEdit>("richTxtRx")->font().pointSizeF(), 16.8 * factor);
+        QCOMPARE(fx.child<QTextEdit>("richTxtRx")->font().pointSizeF(),
+                 Fonts::display().pointSizeF() * factor);
         // The artwork drawn again at its new size, not stretched.
         const QPixmap newLogo = fx.child<QLabel>("panel21")->pixmap();
         QVERIFY(within(newLogo.width(), logo.width() * factor));
@@ -304,6 +313,71 @@ private slots:
         QTest::touchEvent(fx.form.get(), finger.get()).move(0, at(grab + QPoint(40, 25)));
         QTest::touchEvent(fx.form.get(), finger.get()).release(0, at(grab + QPoint(40, 25)));
         QTRY_COMPARE(fx.form->pos(), before + QPoint(40, 25));
+    }
+
+    // The parts Qt's style draws at its own size follow the scale too: a checkbox's mark, a
+    // drop-down's arrow, the slider's handle, and a message box's words and button.
+    void drawnPartsFollowTheScale()
+    {
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        auto *check = fx.child<QCheckBox>("reconnectBox");
+        auto *combo = fx.child<QComboBox>("windowScale");
+        auto *slider = fx.child<QSlider>("brightness");
+        const auto parts = [&] {
+            QStyleOptionButton b;
+            b.initFrom(check);
+            QStyleOptionComboBox c;
+            c.initFrom(combo);
+            c.editable = combo->isEditable();
+            QStyleOptionSlider s;
+            s.initFrom(slider);
+            s.orientation = slider->orientation();
+            s.state |= QStyle::State_Horizontal;
+            s.minimum = slider->minimum();
+            s.maximum = slider->maximum();
+            s.sliderPosition = s.sliderValue = slider->value();
+            return QList<QSize>{
+                check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &b, check).size(),
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &c, QStyle::SC_ComboBoxArrow, combo).size(),
+                slider->style()->subControlRect(QStyle::CC_Slider, &s, QStyle::SC_SliderHandle, slider).size()};
+        };
+        // The box's font and its button's height, read while it shows, then closed.
+        const auto messageBox = [&] {
+            QPair<double, int> seen{0, 0};
+            QTimer::singleShot(0, [&] {
+                QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    seen = {box->font().pointSizeF(), box->button(QMessageBox::Ok)->height()};
+                    box->accept();
+                }
+            });
+            fx.form->showMessageBox(QStringLiteral("Please Select the port first."));
+            return seen;
+        };
+        const QList<QSize> base = parts();
+        const auto baseBox = messageBox();
+        QVERIFY(baseBox.second > 0);
+        const int comboHeight = combo->height();
+
+        fx.form->applyScale(2.0);
+        // The rows' layout places the drop-down at its new size once it runs.
+        QVERIFY(QTest::qWaitFor([&] { return combo->height() >= 1.8 * comboHeight; }, 3000));
+        const QList<QSize> now = parts();
+        const char *names[] = {"checkbox mark", "drop-down arrow", "slider handle"};
+        for (int i = 0; i < base.size(); ++i)
+            QVERIFY2(now[i].width() >= 1.8 * base[i].width() && now[i].height() >= 1.8 * base[i].height()
+                         && now[i].width() <= 2 * base[i].width() + 2
+                         && now[i].height() <= 2 * base[i].height() + 2,
+                     qPrintable(QStringLiteral("%1: %2x%3 at 100 %, %4x%5 at 200 %").arg(names[i])
+                                    .arg(base[i].width()).arg(base[i].height())
+                                    .arg(now[i].width()).arg(now[i].height())));
+        const auto box = messageBox();
+        QCOMPARE(box.first, 2 * baseBox.first);
+        QVERIFY2(box.second >= 1.5 * baseBox.second,
+                 qPrintable(QStringLiteral("its button %1 px high at 100 %, %2 px at 200 %")
+                                .arg(baseBox.second).arg(box.second)));
     }
 };
 

@@ -649,6 +649,12 @@
     lastField = id;
     // Focused while the browser window is in the background: its focus comes with the window.
     if (!document.hasFocus()) keepOnReturn = id;
+    // Come to the screen afresh (reloaded, admitted anew): the core emptied the field for the
+    // faces that saw the screen open, not for this page, so it empties as a tapped field does.
+    if (catchingUp) {
+      box.value = '';
+      sendCounted({ type: 'focus', id: id });
+    }
   }
 
   function showObjects(m) {
@@ -804,6 +810,9 @@
     }
     if (setup.port && names.includes(setup.port) && (setup.open || setup.opening || !chosen))
       box.value = setup.port;
+    // Closed, a port that only the window could open (typed there) gives its place to none.
+    else if (setup.port && !names.includes(setup.port) && !names.includes(chosen))
+      box.selectedIndex = -1;
     byId('btnInit').textContent = setup.opening ? t('Connecting...') : setup.open ? t('Close') : t('Initialize');
     box.disabled = !!(setup.open || setup.opening);
     byId('reconnectBox').checked = !!setup.reconnect;
