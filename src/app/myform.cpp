@@ -158,6 +158,8 @@ void MyForm::buildHandpadView()
     richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
     richTxtRx->setWordWrapMode(QTextOption::WordWrap);
     richTxtRx->setAcceptRichText(false);
+    // The mount's screen as it sent it: a keystroke there would show what it never sent.
+    richTxtRx->setReadOnly(true);
     richTxtRx->setFont(Fonts::mono(16.8));
     QPalette p = richTxtRx->palette();
     p.setColor(QPalette::Base, ColumnGrey);

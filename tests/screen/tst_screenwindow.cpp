@@ -3,6 +3,7 @@
 #include "look/artwork.h"
 #include "support/formfixture.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -676,6 +677,34 @@ private slots:
         // The 40-character second line does not fit the display's width: it wraps.
         const QTextBlock line2 = edit->document()->findBlockByNumber(1);
         QVERIFY(line2.layout()->lineCount() > 1);
+    }
+
+    // The display shows what the mount sent and nothing else: typing, Backspace, Delete and a
+    // paste into it change nothing, and a click still puts no text of its own there.
+    void displayTakesNoTyping_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("menu") << menu(MenuLines, 2);
+        QTest::newRow("status") << statusOf({249, 1, 1, 1, 0});
+    }
+    void displayTakesNoTyping()
+    {
+        QFETCH(QByteArray, frame);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(frame));
+        QTextEdit *edit = display(fx);
+        const QString shown = edit->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        edit->setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClicks(edit, "Hallo 42");
+        for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
+            QTest::keyClick(edit, k);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), shown);
+        QVERIFY(edit->isReadOnly());
     }
 
     void framesInPieces_data()
