@@ -478,7 +478,8 @@ void MyForm::onOpened(const QString &asNamed, bool network)
         portBox->setEditText(typed);
     }
 
-    for (QWidget *w : setupControls())
+    // The opening may complete in any view (a bridge answers later, a page opens the port).
+    for (QWidget *w : setupControls() + aboutTexts())
         w->hide();
     m_setupOptions->hide();
     place(pnlTxtBox);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTcpServer>
 #include <QTextEdit>
 
 using namespace hp;
@@ -194,6 +195,43 @@ private slots:
 
         QVERIFY(fx.openPort());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
+    }
+
+    // An opening that completes while the About view is up switches to the handpad view with
+    // nothing of the About view left over it: a bridge that answers after About was pressed,
+    // and a port opened from elsewhere (a page's Initialize) while the window shows About.
+    void openingFromTheAboutView_data()
+    {
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("a bridge answering later") << true;
+        QTest::newRow("a port opened at once") << false;
+    }
+    void openingFromTheAboutView()
+    {
+        QFETCH(bool, bridge);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        QTcpServer listener;
+        QString name;
+        if (bridge) {
+            QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+            name = QStringLiteral("tcp://127.0.0.1:%1").arg(listener.serverPort());
+            fx.form->openAtStart(name);
+            QVERIFY(fx.form->connection().isOpening());
+            fx.click("button3");
+        } else {
+            QVERIFY(fx.line.open());
+            fx.click("button3");
+            fx.form->handpad().initialize(fx.line.slavePath());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().isOpen(); }, 5000));
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.messages.join('\n')));
+        QVERIFY(!fx.form->about());
+        QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
+        for (const char *n : AboutTexts)
+            QVERIFY2(!shown(fx, n), n);
+        for (const char *n : Setup)
+            QVERIFY2(!shown(fx, n), n);
     }
 
     void portHeldElsewhere()
