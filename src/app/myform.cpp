@@ -428,7 +428,11 @@ void MyForm::wireConnection()
         }
     });
     connect(m_core.get(), &Handpad::listModeChanged, this, [this](bool on) {
-        label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
+        // A list from a page may come while the mount or the window has moved on: the caption
+        // is the coordinates panel's, and only while that panel is placed.
+        const QFrame *coordinates = m_entry->builtPanel(EntryPanel::Coordinates);
+        if (coordinates && !coordinates->isHidden())
+            label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
     });
     connect(c, &Connection::connecting, this, [this] {
         m_initCaption = m_initText;
