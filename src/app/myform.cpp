@@ -497,6 +497,8 @@ void MyForm::onOpened(const QString &asNamed, bool network)
 
 void MyForm::setAbout(bool on)
 {
+    // A screen held back by the pacer came in the view shown until now: drawn as for that one.
+    m_pacer->flush();
     m_about = on;
     // The setup and About views keep the fields as they are when an entry screen comes.
     m_core->setFocusStep(!on);
@@ -523,8 +525,13 @@ void MyForm::button5_Click()
     setCaption(label1, tr("HandPad Screen"));
     setKeysVisible(true);
     label14->show();
-    if (QFrame *panel = entryPanel(panelOfMode(m_core->btnMode())))
+    const EntryPanel current = panelOfMode(m_core->btnMode());
+    if (QFrame *panel = entryPanel(current)) {
         place(panel);
+        // Its own title, also when its screen came while another view was up.
+        label14->setText(entryCaption(current));
+        label14->adjustSize();
+    }
 }
 
 void MyForm::button4_Click()

@@ -146,6 +146,8 @@ private:
 
 
     static EntryPanel panelOfMode(int btnMode);
+    // label14 over the panel, in the window's words: the coordinates' as the list mode has it.
+    QString entryCaption(EntryPanel panel) const;
     void placeEntryPanel(EntryPanel panel);
     void setKeysVisible(bool visible);
     void setAbout(bool on);

@@ -84,6 +84,7 @@ QString Handpad::faceLanguage(FaceId face) const
 void Handpad::faceGone(FaceId face)
 {
     m_faceLanguages.erase(face);
+    m_otherFaces.erase(face);
     m_reports.erase(std::remove_if(m_reports.begin(), m_reports.end(),
                                    [face](const Report &r) { return r.face == face; }),
                     m_reports.end());
@@ -137,7 +138,7 @@ void Handpad::receiveFrame(const ReceivedFrame &frame)
     m_screen.apply(*update);
     // The focus step, for every face alike; the list of user objects hides the field it
     // would focus.
-    if (update->complete && m_focusStep
+    if (update->complete && (m_focusStep || !m_otherFaces.empty())
         && !(update->panel == EntryPanel::Coordinates && m_userObject == 1))
         if (const auto first = firstField(update->panel))
             fieldFocused(*first);

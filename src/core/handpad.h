@@ -17,6 +17,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <set>
 
 namespace hp {
 
@@ -54,7 +55,11 @@ public:
     // whichever face shows those where there is no window.
     using FaceId = int;
     static constexpr FaceId ComputerFace = 0;
-    FaceId newFace() { return ++m_lastFace; }
+    FaceId newFace()
+    {
+        m_otherFaces.insert(++m_lastFace);
+        return m_lastFace;
+    }
     // While one lives, what the handpad does is on behalf of that face.
     class Acting
     {
@@ -95,8 +100,9 @@ public:
     // A face went away (a page closed, sent away, dropped): what it held is freed, and an
     // opening it asked for is told by the computer if it fails.
     void faceGone(FaceId face);
-    // Whether an entry screen that opens empties its first field: always, unless the window
-    // shows its setup or About view.
+    // Whether an entry screen that opens empties its first field while no other face is there:
+    // always, unless the window shows its setup or About view. A page empties it whatever the
+    // window shows.
     void setFocusStep(bool on) { m_focusStep = on; }
     // Something the user must read, from any face; shown by the face acting now.
     quint64 tell(const QString &text);
@@ -165,6 +171,7 @@ private:
     std::deque<Report> m_reports;
     quint64 m_lastReport = 0;
     FaceId m_lastFace = ComputerFace;
+    std::set<FaceId> m_otherFaces; // the faces beside the computer's (pages) now
     FaceId m_acting = ComputerFace;
     std::map<FaceId, QString> m_faceLanguages;
     FaceId m_openingFace = ComputerFace; // who asked for the opening under way

@@ -6,5 +6,7 @@ namespace hp {
 
 // Decodes a complete frame; nothing for frames that no decoder takes.
 std::optional<ScreenUpdate> decodeScreen(const ReceivedFrame &frame);
+// label14's text over an entry panel, in English (context "hp::EntryTitle"); empty for none.
+QString entryTitleOf(EntryPanel panel);
 
 } // namespace hp

@@ -261,20 +261,25 @@ private slots:
         QTest::addColumn<char>("code");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("appended");
-        QTest::newRow("3") << '3' << GoodCoordinates << "4";
-        QTest::newRow("4") << '4' << QStringList{"textBox27=0042"} << "0007";
-        QTest::newRow("7") << '7' << BackyardFields << "Ridge";
-        QTest::newRow("8") << '8'
-                           << QStringList{"textBox9=2024", "textBox10=3", "textBox11=15",
-                                          "textBox12=21", "textBox13=30", "textBox14=5"}
-                           << "2031";
-        QTest::newRow("9") << '9' << QStringList{"textBox29=042"} << "007";
+        QTest::addColumn<QString>("windowView"); // the view button the window shows meanwhile
+        QTest::newRow("3") << '3' << GoodCoordinates << "4" << "button5";
+        QTest::newRow("4") << '4' << QStringList{"textBox27=0042"} << "0007" << "button5";
+        QTest::newRow("7") << '7' << BackyardFields << "Ridge" << "button5";
+        const QStringList dateTime{"textBox9=2024", "textBox10=3", "textBox11=15",
+                                   "textBox12=21", "textBox13=30", "textBox14=5"};
+        QTest::newRow("8") << '8' << dateTime << "2031" << "button5";
+        QTest::newRow("9") << '9' << QStringList{"textBox29=042"} << "007" << "button5";
+        // Whatever the window shows, a page's entry screen opens as it does without a window.
+        QTest::newRow("4, the window on its setup view")
+            << '4' << QStringList{"textBox27=0045"} << "0007" << "button4";
+        QTest::newRow("8, the window on About") << '8' << dateTime << "2031" << "button3";
     }
     void entryScreensOpenAlikeWithoutAWindow()
     {
         QFETCH(char, code);
         QFETCH(QStringList, typed);
         QFETCH(QString, appended);
+        QFETCH(QString, windowView);
         const auto walk = [&](PtyPair &pty, quint16 port, const std::function<bool(const QByteArray &)> &screen) {
             PageView page;
             if (page.client.admit(port, Code).isEmpty() || !screen(entry(code)))
@@ -300,6 +305,7 @@ private slots:
         WebFixture window;
         QVERIFY(window.start());
         window.web->setStateInterval(0); // every screen reaches the page
+        window.click(windowView.toLatin1().constData());
         const QByteArray fromWindow = walk(window.line, window.port(),
                                            [&](const QByteArray &f) { return window.screen(f); });
 
