@@ -598,6 +598,10 @@ Katalognummer muss 3-stellig sein:  001-999</translation>
         <source>Please Select the port first.</source>
         <translation>Bitte wählen Sie zuerst die Schnittstelle aus.</translation>
     </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Die Schnittstelle ist geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>hp::HeadlessHandpad</name>
@@ -978,6 +982,10 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     <message>
         <source>The language is kept on this phone only.</source>
         <translation>Die Sprache gilt nur auf diesem Handy.</translation>
+    </message>
+    <message>
+        <source>Not live: the port is closed.</source>
+        <translation>Nicht aktuell: die Schnittstelle ist geschlossen.</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,9 @@ quint64 Handpad::tell(const QString &text)
 {
     const quint64 id = ++m_lastReport;
     m_reports.push_back({id, text, m_acting});
-    emit reported(text, id, m_acting);
+    const FaceId face = m_acting;
+    emit reportRaised(text, id, face);
+    emit reported(text, id, face);
     return id;
 }
 
@@ -169,9 +171,14 @@ bool Handpad::press(HandKey key)
 void Handpad::write(const QByteArray &frame)
 {
     QString error;
-    // No reason: a loss, told already.
-    if (!m_connection->write(frame, &error) && !error.isEmpty())
-        tell(error);
+    const bool open = m_connection->isOpen();
+    if (m_connection->write(frame, &error) || error.isEmpty())
+        return; // no reason: a loss, told already
+    // Nothing to write to is said in the words of the face that pressed; the line's own
+    // failures come in the system's.
+    if (!open)
+        error = inFaceWords([] { return tr("The port is closed."); });
+    tell(error);
 }
 
 void Handpad::submit()

@@ -143,6 +143,9 @@ signals:
     void keyRefused(hp::Handpad::FaceId face);
     // A report to show, by the face named; acknowledgeReport(id) when it has been read.
     void reported(const QString &text, quint64 id, hp::Handpad::FaceId face);
+    // The same, just before: for faces that show it without waiting (pages), so that a face
+    // whose box waits for its user (the window's) holds none of them back.
+    void reportRaised(const QString &text, quint64 id, hp::Handpad::FaceId face);
     // The user's opening failed, or the port went away: faces show it before the report.
     void openFailed(const QString &reason);
     void lost(const QString &text);

@@ -81,7 +81,8 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
             actFor(id, [&] { takeHeldTexts(id); });
     });
 
-    connect(&handpad, &Handpad::reported, this, &PageActions::onReported);
+    // Before the window's box, which waits for its user, can hold the pages back.
+    connect(&handpad, &Handpad::reportRaised, this, &PageActions::onReported);
     // Every page hears every change, its own typing included: each one's "seen" tells it
     // whether its own newer typing is still on the way.
     connect(&handpad, &Handpad::fieldChanged, this, [this](Field f) {

@@ -30,6 +30,7 @@ const std::vector<PageTexts::Text> &PageTexts::all()
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Connecting…")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Not live: reconnecting…")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Connection to Handpad lost; trying again…")},
+        {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Not live: the port is closed.")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Up")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Down")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Left")},

@@ -449,6 +449,46 @@ private slots:
         QCOMPARE(fx.messages, QStringList());
     }
 
+    // The line pulled while a page shows an entry screen: the page hears of it while the
+    // window's box still waits to be read, and its setup says the port is closed. Execute there
+    // then tells the page, in its own words, that the port is closed; the window hears nothing
+    // more.
+    void aLostLineReachesThePage()
+    {
+        Language english;
+        QVERIFY(english.install(QString::fromLatin1(Language::English)));
+        WebFixture fx;
+        QVERIFY(fx.start());
+        fx.form->connection().setReconnect(false);
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code, {"de-DE", "de"}).isEmpty());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return countOf(page, "setup") == 1 && countOf(page, "state") > 0; }, 3000));
+        bool onThePageWhileTheBoxWaits = false;
+        // As the window's box does: the event loop runs until it is read.
+        fx.form->showMessage = [&](const QString &m) {
+            fx.messages << m;
+            onThePageWhileTheBoxWaits = waitUntil([&] { return countOf(page, "report") > 0; }, 3000);
+        };
+        page.received.clear();
+        fx.line.closeMaster();
+        QVERIFY(waitUntil([&] { return !fx.messages.isEmpty(); }, 5000));
+        QVERIFY(onThePageWhileTheBoxWaits);
+        const QJsonObject report = page.next("report");
+        QCOMPARE(lines(report), QStringList{fx.messages.first()});
+        QVERIFY(fx.messages.first().contains("lost"));
+        const QJsonObject setup = page.next("setup");
+        QCOMPARE(setup.value("open").toBool(true), false);
+        page.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+
+        // What Execute would send, had the port been open.
+        QVERIFY(fill(fx, GoodCoordinates));
+        page.received.clear();
+        page.sendJson({{"type", "key"}, {"key", "btnSelect2"}, {"mode", 3}});
+        QCOMPARE(lines(page.next("report")), QStringList{"Die Schnittstelle ist geschlossen."});
+        QCOMPARE(fx.messages.size(), 1);
+    }
+
     // A page that chooses another language hears Handpad in it from then on, down to where the
     // code is when the page is sent back to the code prompt; the window keeps its own.
     void aPageChoosesItsLanguage()

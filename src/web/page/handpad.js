@@ -124,7 +124,18 @@
   // comes on a connection admitted again.
   function setLive(on, text) {
     document.body.classList.toggle('notLive', !on);
-    setConnection(on ? '' : text);
+    setConnection(on ? lineText() : text);
+  }
+
+  // The line to the mount as Handpad has it, said while the page itself is live: a port lost
+  // or closed greys the handpad as a page that is not live.
+  function lineText() {
+    if (!admitted || setup.open) return '';
+    return setup.opening ? t('Connecting...') : t('Not live: the port is closed.');
+  }
+  function showLine() {
+    document.body.classList.toggle('lineDown', admitted && !setup.open);
+    if (!document.body.classList.contains('notLive')) setConnection(lineText());
   }
 
   function send(message) {
@@ -794,6 +805,7 @@
     byId('btnInit').textContent = setup.opening ? t('Connecting...') : setup.open ? t('Close') : t('Initialize');
     box.disabled = !!(setup.open || setup.opening);
     byId('reconnectBox').checked = !!setup.reconnect;
+    showLine();
   }
 
   function showView(setupView) {
