@@ -742,6 +742,10 @@ Katalognummer muss 3-stellig sein:  001-999</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>Warten auf die Montierung...</translation>
+    </message>
 </context>
 <context>
     <name>hp::NetworkParts</name>

@@ -742,6 +742,10 @@ El número de catálogo debe tener 3 cifras:  001-999</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>Esperando a la montura...</translation>
+    </message>
 </context>
 <context>
     <name>hp::NetworkParts</name>

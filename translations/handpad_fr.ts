@@ -742,6 +742,10 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>En attente de la monture...</translation>
+    </message>
 </context>
 <context>
     <name>hp::NetworkParts</name>

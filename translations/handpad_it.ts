@@ -742,6 +742,10 @@ Il numero di catalogo deve avere 3 cifre:  001-999</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>In attesa della montatura...</translation>
+    </message>
 </context>
 <context>
     <name>hp::NetworkParts</name>

@@ -165,7 +165,8 @@ void MyForm::buildHandpadView()
     p.setColor(QPalette::Base, ColumnGrey);
     p.setColor(QPalette::Text, Qt::white);
     richTxtRx->setPalette(p);
-    richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;color:white;}").arg(rgb(ColumnGrey)));
+    // The text's colour from the palette: dimmed while the mount has not confirmed a screen.
+    richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;}").arg(rgb(ColumnGrey)));
     m_displayWriter = std::make_unique<DisplayWriter>(richTxtRx);
 
     btnSelect1 = textButton(this, "btnSelect1", QCoreApplication::translate("hp::SoftKey", "Execute"),
@@ -450,6 +451,13 @@ void MyForm::wireConnection()
     // Given up while connecting: quietly, with the caption as it was.
     connect(c, &Connection::gaveUp, this, [this] { setInitCaption(m_initCaption); });
     connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
+    // Said in the view caption's place, as a return is; the kept screen dimmed meanwhile.
+    connect(m_core.get(), &Handpad::awaitingMountChanged, this, [this](bool waiting) {
+        m_displayWriter->setConfirmed(!waiting);
+        const QString from = waiting ? tr("HandPad Screen") : tr("Waiting for the mount...");
+        if (label1->text() == from)
+            setCaption(label1, handpadCaption());
+    });
 
     if (m_settings)
         m_tracePath = m_settings->traceFile();
@@ -466,7 +474,9 @@ void MyForm::wireConnection()
     m_returnNote.setInterval(ReturnNoteMs);
     connect(&m_returnNote, &QTimer::timeout, this, [this] {
         if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
-            setCaption(label1, m_captionBeforeNote);
+            setCaption(label1, m_captionBeforeNote == tr("Waiting for the mount...")
+                                   ? handpadCaption()
+                                   : m_captionBeforeNote);
     });
 }
 
@@ -487,12 +497,17 @@ void MyForm::onOpened(const QString &asNamed, bool network)
         w->hide();
     m_setupOptions->hide();
     place(pnlTxtBox);
-    setCaption(label1, tr("HandPad Screen"));
+    setCaption(label1, handpadCaption());
     label14->setText(QString());
     label14->show();
     setAbout(false);
     setKeysVisible(true);
     removeEntryPanels();
+}
+
+QString MyForm::handpadCaption() const
+{
+    return m_core->awaitingMount() ? tr("Waiting for the mount...") : tr("HandPad Screen");
 }
 
 void MyForm::setAbout(bool on)
@@ -522,7 +537,7 @@ void MyForm::button5_Click()
     for (QWidget *w : aboutTexts() + setupControls() + QList<QWidget *>{m_setupOptions})
         w->hide();
     place(pnlTxtBox);
-    setCaption(label1, tr("HandPad Screen"));
+    setCaption(label1, handpadCaption());
     setKeysVisible(true);
     label14->show();
     const EntryPanel current = panelOfMode(m_core->btnMode());

@@ -22,6 +22,11 @@ Handpad::Handpad(ConnectionMemory *memory, QObject *parent)
     for (const FieldSpec &def : fieldTable())
         m_texts[std::size_t(def.role)] = QLatin1String(def.placeholder);
     Connection *c = m_connection.get();
+    // Before the faces hear of the opening: they show it on the start screen.
+    connect(c, &Connection::opened, this, &Handpad::startScreenAfterOpening);
+    connect(c, &Connection::reconnected, this, [this] { setAwaitingMount(true); });
+    connect(c, &Connection::lost, this, [this] { setAwaitingMount(false); });
+    connect(c, &Connection::closed, this, [this] { setAwaitingMount(false); });
     connect(c, &Connection::openFailed, this, [this](const QString &reason) {
         emit openFailed(reason);
         Acting asker(*this, m_openingFace);
@@ -129,6 +134,25 @@ void Handpad::initialize(const QString &portName)
     c.open(portName);
 }
 
+void Handpad::startScreenAfterOpening()
+{
+    // Another line, perhaps another mount: nothing the last one showed is on it, and no key may
+    // act on a screen it never sent (an entry's fields that are not shown).
+    const ScreenUpdate start = startScreen();
+    m_btnMode = start.btnMode;
+    m_screen = ScreenState();
+    setAwaitingMount(true);
+    emit screenApplied(start);
+}
+
+void Handpad::setAwaitingMount(bool on)
+{
+    if (m_awaitingMount == on)
+        return;
+    m_awaitingMount = on;
+    emit awaitingMountChanged(on);
+}
+
 void Handpad::receiveFrame(const ReceivedFrame &frame)
 {
     const auto update = decodeScreen(frame);
@@ -145,6 +169,7 @@ void Handpad::receiveFrame(const ReceivedFrame &frame)
         if (const auto first = firstField(update->panel))
             fieldFocused(*first);
     emit screenApplied(*update);
+    setAwaitingMount(false);
 }
 
 bool Handpad::press(HandKey key)

@@ -132,6 +132,10 @@ public:
     void initialize(const QString &portName);
     // A screen frame as from the mount (tests, and the port's own frames).
     void receiveFrame(const ReceivedFrame &frame);
+    // The line is open and the mount has sent nothing on it yet: after the user's opening the
+    // display is at its start, after a reconnection it still shows the last screen, which the
+    // mount has not confirmed.
+    bool awaitingMount() const { return m_awaitingMount; }
 
 signals:
     // Every screen decoded, after the handpad took its mode.
@@ -149,12 +153,15 @@ signals:
     // The user's opening failed, or the port went away: faces show it before the report.
     void openFailed(const QString &reason);
     void lost(const QString &text);
+    void awaitingMountChanged(bool waiting);
 
 private:
     void write(const QByteArray &frame);
     void submit();
     void applyRule(Field f, const QString &text);
     void takeObjects(const UserObjectRead &read);
+    void startScreenAfterOpening();
+    void setAwaitingMount(bool on);
 
     struct Report {
         quint64 id;
@@ -171,6 +178,7 @@ private:
     QStringList m_objects;
     quint64 m_objectsVersion = 0;
     bool m_focusStep = true;
+    bool m_awaitingMount = false;
     std::deque<Report> m_reports;
     quint64 m_lastReport = 0;
     FaceId m_lastFace = ComputerFace;

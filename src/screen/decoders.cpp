@@ -131,6 +131,27 @@ void decodeYesNo(const ReceivedFrame &frame, ScreenUpdate &u)
 
 } // namespace
 
+ScreenUpdate startScreen()
+{
+    ScreenUpdate u;
+    u.code = ScreenCode::NoText;
+    u.btnMode = 0;
+    u.complete = true;
+    u.displayText = QString();
+    u.captions = {QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Execute")),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Cancel")),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Top"))};
+    u.select1 = Select1Visibility::ShowUnlessAbout;
+    u.showSoftKeysUnlessAbout = true;
+    u.clearsPanels = true;
+    u.tracking = QStringLiteral("OFF");
+    u.slewMode = QStringLiteral("Speed");
+    u.trackingSpeed = QStringLiteral("Sidereal (Auto)");
+    u.coordinates = QStringLiteral("Telescope");
+    u.slewDirection = 0;
+    return u;
+}
+
 QString entryTitleOf(EntryPanel panel)
 {
     switch (panel) {

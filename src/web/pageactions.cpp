@@ -114,6 +114,7 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
     connect(c, &Connection::lost, this, setup);
     connect(c, &Connection::reconnected, this, setup);
     connect(c, &Connection::reconnectSwitched, this, setup);
+    connect(&handpad, &Handpad::awaitingMountChanged, this, setup);
 }
 
 void PageActions::broadcast(const QJsonObject &message)
@@ -193,6 +194,7 @@ QJsonObject PageActions::setupMessage() const
             {str("port"), m_portName.isEmpty() && c.isOpen() ? c.link().portName() : m_portName},
             {str("open"), c.isOpen()},
             {str("opening"), c.isOpening()},
+            {str("waiting"), m_handpad.awaitingMount()},
             {str("reconnect"), c.reconnectWatcher().isEnabled()}};
 }
 

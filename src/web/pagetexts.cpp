@@ -64,6 +64,7 @@ const std::vector<PageTexts::Text> &PageTexts::all()
         {"hp::MyForm", QT_TRANSLATE_NOOP("hp::MyForm", "Initialize")},
         {"hp::MyForm", QT_TRANSLATE_NOOP("hp::MyForm", "Connecting...")},
         {"hp::MyForm", QT_TRANSLATE_NOOP("hp::MyForm", "Close")},
+        {"hp::MyForm", QT_TRANSLATE_NOOP("hp::MyForm", "Waiting for the mount...")},
         {"hp::MyForm", QT_TRANSLATE_NOOP("hp::MyForm", "Refresh")},
         {"hp::MyForm", QT_TRANSLATE_NOOP("hp::MyForm", "Import Coordinates")},
         {"hp::LinkOptionsRow", QT_TRANSLATE_NOOP("hp::LinkOptionsRow", "Reconnect by itself when the device comes back")},

@@ -623,7 +623,7 @@ private slots:
 
     // The line pulled while the page shows an entry screen: the page shows the computer's
     // report while the window's box is up, and greys as not live, saying why, until a port is
-    // open again.
+    // open again; then it says it waits for the mount until the mount sends.
     void aLostLineOnThePage()
     {
         QVERIFY2(openPage(), qPrintable(openFailure));
@@ -654,8 +654,16 @@ private slots:
         QVERIFY(browser->click(browser->element("#reportOk")));
         QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
 
+        // Another opening: the start screen, and the line says it waits until the mount sends.
         QVERIFY(fx.openPort());
         QVERIFY(waitUntil([&] { return !lineDown(); }, 20000));
+        QVERIFY(waitForText("#connection", "Waiting for the mount..."));
+        shoot("waiting-for-the-mount");
+        QVERIFY(waitUntil([&] { return !displayed("#entry") && displayLines().join("").trimmed().isEmpty(); }, 20000));
+        QVERIFY(waitForText("#btnSelect2", "Cancel"));
+        QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 1)));
+        QVERIFY(waitForText("#richTxtRx", "Park the mount"));
+        QVERIFY(waitUntil([&] { return browser->text(browser->element("#connection")).isEmpty(); }, 20000));
     }
 
     // The phone's clock and time zone fill the fields as if typed.

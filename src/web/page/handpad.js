@@ -128,13 +128,16 @@
   }
 
   // The line to the mount as Handpad has it, said while the page itself is live: a port lost
-  // or closed greys the handpad as a page that is not live.
+  // or closed greys the handpad as a page that is not live; a line the mount has sent nothing
+  // on yet dims the display, which shows the last screen after a reconnection.
   function lineText() {
-    if (!admitted || setup.open) return '';
+    if (!admitted) return '';
+    if (setup.open) return setup.waiting ? t('Waiting for the mount...') : '';
     return setup.opening ? t('Connecting...') : t('Not live: the port is closed.');
   }
   function showLine() {
     document.body.classList.toggle('lineDown', admitted && !setup.open);
+    document.body.classList.toggle('unconfirmed', admitted && !!setup.open && !!setup.waiting);
     if (!document.body.classList.contains('notLive')) setConnection(lineText());
   }
 
