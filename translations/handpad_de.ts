@@ -598,6 +598,10 @@ Katalognummer muss 3-stellig sein:  001-999</translation>
         <source>Please Select the port first.</source>
         <translation>Bitte wählen Sie zuerst die Schnittstelle aus.</translation>
     </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Die Schnittstelle ist geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>hp::HeadlessHandpad</name>
@@ -737,6 +741,10 @@ Katalognummer muss 3-stellig sein:  001-999</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>Warten auf die Montierung...</translation>
     </message>
 </context>
 <context>
@@ -978,6 +986,10 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     <message>
         <source>The language is kept on this phone only.</source>
         <translation>Die Sprache gilt nur auf diesem Handy.</translation>
+    </message>
+    <message>
+        <source>Not live: the port is closed.</source>
+        <translation>Nicht aktuell: die Schnittstelle ist geschlossen.</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,10 @@ El número de catálogo debe tener 3 cifras:  001-999</translation>
         <source>Please Select the port first.</source>
         <translation>Seleccione primero el puerto.</translation>
     </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>El puerto está cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>hp::HeadlessHandpad</name>
@@ -737,6 +741,10 @@ El número de catálogo debe tener 3 cifras:  001-999</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>Esperando a la montura...</translation>
     </message>
 </context>
 <context>
@@ -978,6 +986,10 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     <message>
         <source>The language is kept on this phone only.</source>
         <translation>El idioma solo se guarda en este móvil.</translation>
+    </message>
+    <message>
+        <source>Not live: the port is closed.</source>
+        <translation>Sin conexión en vivo: el puerto está cerrado.</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,10 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
         <source>Please Select the port first.</source>
         <translation>Veuillez d&apos;abord choisir le port.</translation>
     </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>Le port est fermé.</translation>
+    </message>
 </context>
 <context>
     <name>hp::HeadlessHandpad</name>
@@ -737,6 +741,10 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>En attente de la monture...</translation>
     </message>
 </context>
 <context>
@@ -978,6 +986,10 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     <message>
         <source>The language is kept on this phone only.</source>
         <translation>La langue ne vaut que sur ce téléphone.</translation>
+    </message>
+    <message>
+        <source>Not live: the port is closed.</source>
+        <translation>Pas à jour : le port est fermé.</translation>
     </message>
 </context>
 <context>

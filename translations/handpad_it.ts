@@ -598,6 +598,10 @@ Il numero di catalogo deve avere 3 cifre:  001-999</translation>
         <source>Please Select the port first.</source>
         <translation>Seleziona prima la porta.</translation>
     </message>
+    <message>
+        <source>The port is closed.</source>
+        <translation>La porta è chiusa.</translation>
+    </message>
 </context>
 <context>
     <name>hp::HeadlessHandpad</name>
@@ -737,6 +741,10 @@ Il numero di catalogo deve avere 3 cifre:  001-999</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Waiting for the mount...</source>
+        <translation>In attesa della montatura...</translation>
     </message>
 </context>
 <context>
@@ -978,6 +986,10 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     <message>
         <source>The language is kept on this phone only.</source>
         <translation>La lingua vale solo su questo telefono.</translation>
+    </message>
+    <message>
+        <source>Not live: the port is closed.</source>
+        <translation>Non aggiornato: la porta è chiusa.</translation>
     </message>
 </context>
 <context>

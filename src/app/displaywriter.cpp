@@ -1,5 +1,6 @@
 #include "app/displaywriter.h"
 
+#include <QPalette>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -39,6 +40,15 @@ void DisplayWriter::write(const QString &text)
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
     m_text = text;
+}
+
+void DisplayWriter::setConfirmed(bool confirmed)
+{
+    // The text's colour alone tells: the display's style sheet (its ground) stays as it is, so
+    // that whatever keeps and restores it (the scaler) never restores a mark.
+    QPalette p = m_display->palette();
+    p.setColor(QPalette::Text, confirmed ? QColor(Qt::white) : QColor(128, 128, 128));
+    m_display->setPalette(p);
 }
 
 } // namespace hp

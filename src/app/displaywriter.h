@@ -16,6 +16,9 @@ public:
 
     // The display shows TEXT, plain, from the start; nothing to undo.
     void write(const QString &text);
+    // A screen the mount has not confirmed since the line came back shows dimmed; white once
+    // it sends again.
+    void setConfirmed(bool confirmed);
 
 private:
     QTextEdit *m_display;

@@ -158,12 +158,15 @@ void MyForm::buildHandpadView()
     richTxtRx->setLineWrapMode(QTextEdit::WidgetWidth);
     richTxtRx->setWordWrapMode(QTextOption::WordWrap);
     richTxtRx->setAcceptRichText(false);
+    // The mount's screen as it sent it: a keystroke there would show what it never sent.
+    richTxtRx->setReadOnly(true);
     richTxtRx->setFont(Fonts::display());
     QPalette p = richTxtRx->palette();
     p.setColor(QPalette::Base, ColumnGrey);
     p.setColor(QPalette::Text, Qt::white);
     richTxtRx->setPalette(p);
-    richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;color:white;}").arg(rgb(ColumnGrey)));
+    // The text's colour from the palette: dimmed while the mount has not confirmed a screen.
+    richTxtRx->setStyleSheet(QStringLiteral("QTextEdit{background:%1;}").arg(rgb(ColumnGrey)));
     m_displayWriter = std::make_unique<DisplayWriter>(richTxtRx);
 
     btnSelect1 = textButton(this, "btnSelect1", QCoreApplication::translate("hp::SoftKey", "Execute"),
@@ -426,7 +429,11 @@ void MyForm::wireConnection()
         }
     });
     connect(m_core.get(), &Handpad::listModeChanged, this, [this](bool on) {
-        label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
+        // A list from a page may come while the mount or the window has moved on: the caption
+        // is the coordinates panel's, and only while that panel is placed.
+        const QFrame *coordinates = m_entry->builtPanel(EntryPanel::Coordinates);
+        if (coordinates && !coordinates->isHidden())
+            label14->setText(on ? tr("Import Coordinates") : tr("Enter Coordinates"));
     });
     connect(c, &Connection::connecting, this, [this] {
         m_initCaption = m_initText;
@@ -444,6 +451,13 @@ void MyForm::wireConnection()
     // Given up while connecting: quietly, with the caption as it was.
     connect(c, &Connection::gaveUp, this, [this] { setInitCaption(m_initCaption); });
     connect(c, &Connection::reconnected, this, &MyForm::onReconnected);
+    // Said in the view caption's place, as a return is; the kept screen dimmed meanwhile.
+    connect(m_core.get(), &Handpad::awaitingMountChanged, this, [this](bool waiting) {
+        m_displayWriter->setConfirmed(!waiting);
+        const QString from = waiting ? tr("HandPad Screen") : tr("Waiting for the mount...");
+        if (label1->text() == from)
+            setCaption(label1, handpadCaption());
+    });
 
     if (m_settings)
         m_tracePath = m_settings->traceFile();
@@ -460,7 +474,9 @@ void MyForm::wireConnection()
     m_returnNote.setInterval(ReturnNoteMs);
     connect(&m_returnNote, &QTimer::timeout, this, [this] {
         if (label1->text() != m_captionBeforeNote && label1->text().startsWith(tr("Reconnected")))
-            setCaption(label1, m_captionBeforeNote);
+            setCaption(label1, m_captionBeforeNote == tr("Waiting for the mount...")
+                                   ? handpadCaption()
+                                   : m_captionBeforeNote);
     });
 }
 
@@ -476,11 +492,12 @@ void MyForm::onOpened(const QString &asNamed, bool network)
         portBox->setEditText(typed);
     }
 
-    for (QWidget *w : setupControls())
+    // The opening may complete in any view (a bridge answers later, a page opens the port).
+    for (QWidget *w : setupControls() + aboutTexts())
         w->hide();
     m_setupOptions->hide();
     place(pnlTxtBox);
-    setCaption(label1, tr("HandPad Screen"));
+    setCaption(label1, handpadCaption());
     label14->setText(QString());
     label14->show();
     setAbout(false);
@@ -488,8 +505,15 @@ void MyForm::onOpened(const QString &asNamed, bool network)
     removeEntryPanels();
 }
 
+QString MyForm::handpadCaption() const
+{
+    return m_core->awaitingMount() ? tr("Waiting for the mount...") : tr("HandPad Screen");
+}
+
 void MyForm::setAbout(bool on)
 {
+    // A screen held back by the pacer came in the view shown until now: drawn as for that one.
+    m_pacer->flush();
     m_about = on;
     // The setup and About views keep the fields as they are when an entry screen comes.
     m_core->setFocusStep(!on);
@@ -513,11 +537,16 @@ void MyForm::button5_Click()
     for (QWidget *w : aboutTexts() + setupControls() + QList<QWidget *>{m_setupOptions})
         w->hide();
     place(pnlTxtBox);
-    setCaption(label1, tr("HandPad Screen"));
+    setCaption(label1, handpadCaption());
     setKeysVisible(true);
     label14->show();
-    if (QFrame *panel = entryPanel(panelOfMode(m_core->btnMode())))
+    const EntryPanel current = panelOfMode(m_core->btnMode());
+    if (QFrame *panel = entryPanel(current)) {
         place(panel);
+        // Its own title, also when its screen came while another view was up.
+        label14->setText(entryCaption(current));
+        label14->adjustSize();
+    }
 }
 
 void MyForm::button4_Click()

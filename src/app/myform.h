@@ -146,6 +146,8 @@ private:
 
 
     static EntryPanel panelOfMode(int btnMode);
+    // label14 over the panel, in the window's words: the coordinates' as the list mode has it.
+    QString entryCaption(EntryPanel panel) const;
     void placeEntryPanel(EntryPanel panel);
     void setKeysVisible(bool visible);
     void setAbout(bool on);
@@ -161,6 +163,8 @@ private:
     void wireConnection();
     void onOpened(const QString &asNamed, bool network);
     void onReconnected(const QString &name);
+    // label1 in the handpad view: its caption, or that the mount has sent nothing yet.
+    QString handpadCaption() const;
     void message(const QString &text);
     void showReport(const QString &text, quint64 id, Handpad::FaceId face);
 

@@ -3,6 +3,7 @@
 #include "app/myform.h"
 
 #include "app/entrypanels.h"
+#include "screen/decoders.h"
 #include "userobjects/startfolder.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ void MyForm::focusFirstField(EntryPanel p)
     // Without an active window Qt defers the focus; the field still empties as it is focused.
     if (QApplication::focusWidget() != box)
         fieldFocused(first, Qt::OtherFocusReason);
+}
+
+QString MyForm::entryCaption(EntryPanel panel) const
+{
+    if (panel == EntryPanel::Coordinates && m_core->user_object() == 1)
+        return tr("Import Coordinates");
+    return QCoreApplication::translate("hp::EntryTitle", entryTitleOf(panel).toUtf8().constData());
 }
 
 void MyForm::fieldFocused(Field f, Qt::FocusReason reason)

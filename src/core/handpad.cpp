@@ -22,6 +22,11 @@ Handpad::Handpad(ConnectionMemory *memory, QObject *parent)
     for (const FieldSpec &def : fieldTable())
         m_texts[std::size_t(def.role)] = QLatin1String(def.placeholder);
     Connection *c = m_connection.get();
+    // Before the faces hear of the opening: they show it on the start screen.
+    connect(c, &Connection::opened, this, &Handpad::startScreenAfterOpening);
+    connect(c, &Connection::reconnected, this, [this] { setAwaitingMount(true); });
+    connect(c, &Connection::lost, this, [this] { setAwaitingMount(false); });
+    connect(c, &Connection::closed, this, [this] { setAwaitingMount(false); });
     connect(c, &Connection::openFailed, this, [this](const QString &reason) {
         emit openFailed(reason);
         Acting asker(*this, m_openingFace);
@@ -47,7 +52,9 @@ quint64 Handpad::tell(const QString &said)
     const QString text = said.size() > MaxReportChars ? said.left(MaxReportChars - 1) + QChar(0x2026) : said;
     const quint64 id = ++m_lastReport;
     m_reports.push_back({id, text, m_acting});
-    emit reported(text, id, m_acting);
+    const FaceId face = m_acting;
+    emit reportRaised(text, id, face);
+    emit reported(text, id, face);
     return id;
 }
 
@@ -85,6 +92,7 @@ QString Handpad::faceLanguage(FaceId face) const
 void Handpad::faceGone(FaceId face)
 {
     m_faceLanguages.erase(face);
+    m_otherFaces.erase(face);
     m_reports.erase(std::remove_if(m_reports.begin(), m_reports.end(),
                                    [face](const Report &r) { return r.face == face; }),
                     m_reports.end());
@@ -127,6 +135,25 @@ void Handpad::initialize(const QString &portName)
     c.open(portName);
 }
 
+void Handpad::startScreenAfterOpening()
+{
+    // Another line, perhaps another mount: nothing the last one showed is on it, and no key may
+    // act on a screen it never sent (an entry's fields that are not shown).
+    const ScreenUpdate start = startScreen();
+    m_btnMode = start.btnMode;
+    m_screen = ScreenState();
+    setAwaitingMount(true);
+    emit screenApplied(start);
+}
+
+void Handpad::setAwaitingMount(bool on)
+{
+    if (m_awaitingMount == on)
+        return;
+    m_awaitingMount = on;
+    emit awaitingMountChanged(on);
+}
+
 void Handpad::receiveFrame(const ReceivedFrame &frame)
 {
     const auto update = decodeScreen(frame);
@@ -138,11 +165,12 @@ void Handpad::receiveFrame(const ReceivedFrame &frame)
     m_screen.apply(*update);
     // The focus step, for every face alike; the list of user objects hides the field it
     // would focus.
-    if (update->complete && m_focusStep
+    if (update->complete && (m_focusStep || !m_otherFaces.empty())
         && !(update->panel == EntryPanel::Coordinates && m_userObject == 1))
         if (const auto first = firstField(update->panel))
             fieldFocused(*first);
     emit screenApplied(*update);
+    setAwaitingMount(false);
 }
 
 bool Handpad::press(HandKey key)
@@ -169,9 +197,14 @@ bool Handpad::press(HandKey key)
 void Handpad::write(const QByteArray &frame)
 {
     QString error;
-    // No reason: a loss, told already.
-    if (!m_connection->write(frame, &error) && !error.isEmpty())
-        tell(error);
+    const bool open = m_connection->isOpen();
+    if (m_connection->write(frame, &error) || error.isEmpty())
+        return; // no reason: a loss, told already
+    // Nothing to write to is said in the words of the face that pressed; the line's own
+    // failures come in the system's.
+    if (!open)
+        error = inFaceWords([] { return tr("The port is closed."); });
+    tell(error);
 }
 
 void Handpad::submit()

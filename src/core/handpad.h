@@ -17,6 +17,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <set>
 
 namespace hp {
 
@@ -54,7 +55,11 @@ public:
     // whichever face shows those where there is no window.
     using FaceId = int;
     static constexpr FaceId ComputerFace = 0;
-    FaceId newFace() { return ++m_lastFace; }
+    FaceId newFace()
+    {
+        m_otherFaces.insert(++m_lastFace);
+        return m_lastFace;
+    }
     // While one lives, what the handpad does is on behalf of that face.
     class Acting
     {
@@ -95,8 +100,9 @@ public:
     // A face went away (a page closed, sent away, dropped): what it held is freed, and an
     // opening it asked for is told by the computer if it fails.
     void faceGone(FaceId face);
-    // Whether an entry screen that opens empties its first field: always, unless the window
-    // shows its setup or About view.
+    // Whether an entry screen that opens empties its first field while no other face is there:
+    // always, unless the window shows its setup or About view. A page empties it whatever the
+    // window shows.
     void setFocusStep(bool on) { m_focusStep = on; }
     // Something the user must read, from any face; shown by the face acting now. A longer text
     // (a file's name may be long) is cut to MaxReportChars.
@@ -128,6 +134,10 @@ public:
     void initialize(const QString &portName);
     // A screen frame as from the mount (tests, and the port's own frames).
     void receiveFrame(const ReceivedFrame &frame);
+    // The line is open and the mount has sent nothing on it yet: after the user's opening the
+    // display is at its start, after a reconnection it still shows the last screen, which the
+    // mount has not confirmed.
+    bool awaitingMount() const { return m_awaitingMount; }
 
 signals:
     // Every screen decoded, after the handpad took its mode.
@@ -139,15 +149,21 @@ signals:
     void keyRefused(hp::Handpad::FaceId face);
     // A report to show, by the face named; acknowledgeReport(id) when it has been read.
     void reported(const QString &text, quint64 id, hp::Handpad::FaceId face);
+    // The same, just before: for faces that show it without waiting (pages), so that a face
+    // whose box waits for its user (the window's) holds none of them back.
+    void reportRaised(const QString &text, quint64 id, hp::Handpad::FaceId face);
     // The user's opening failed, or the port went away: faces show it before the report.
     void openFailed(const QString &reason);
     void lost(const QString &text);
+    void awaitingMountChanged(bool waiting);
 
 private:
     void write(const QByteArray &frame);
     void submit();
     void applyRule(Field f, const QString &text);
     void takeObjects(const UserObjectRead &read);
+    void startScreenAfterOpening();
+    void setAwaitingMount(bool on);
 
     struct Report {
         quint64 id;
@@ -164,9 +180,11 @@ private:
     QStringList m_objects;
     quint64 m_objectsVersion = 0;
     bool m_focusStep = true;
+    bool m_awaitingMount = false;
     std::deque<Report> m_reports;
     quint64 m_lastReport = 0;
     FaceId m_lastFace = ComputerFace;
+    std::set<FaceId> m_otherFaces; // the faces beside the computer's (pages) now
     FaceId m_acting = ComputerFace;
     std::map<FaceId, QString> m_faceLanguages;
     FaceId m_openingFace = ComputerFace; // who asked for the opening under way

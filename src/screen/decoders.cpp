@@ -129,6 +129,49 @@ void decodeYesNo(const ReceivedFrame &frame, ScreenUpdate &u)
     u.complete = true;
 }
 
+} // namespace
+
+ScreenUpdate startScreen()
+{
+    ScreenUpdate u;
+    u.code = ScreenCode::NoText;
+    u.btnMode = 0;
+    u.complete = true;
+    u.displayText = QString();
+    u.captions = {QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Execute")),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Cancel")),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("hp::SoftKey", "Top"))};
+    u.select1 = Select1Visibility::ShowUnlessAbout;
+    u.showSoftKeysUnlessAbout = true;
+    u.clearsPanels = true;
+    u.tracking = QStringLiteral("OFF");
+    u.slewMode = QStringLiteral("Speed");
+    u.trackingSpeed = QStringLiteral("Sidereal (Auto)");
+    u.coordinates = QStringLiteral("Telescope");
+    u.slewDirection = 0;
+    return u;
+}
+
+QString entryTitleOf(EntryPanel panel)
+{
+    switch (panel) {
+    case EntryPanel::Coordinates:
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Coordinates"));
+    case EntryPanel::Catalogue4:
+    case EntryPanel::Catalogue3:
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Catalogue Number"));
+    case EntryPanel::Location:
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Location"));
+    case EntryPanel::DateTime:
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Date & Time"));
+    case EntryPanel::None:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
 void decodeEntry(const ReceivedFrame &frame, ScreenUpdate &u)
 {
     std::optional<std::vector<QString>> lines;
@@ -136,27 +179,27 @@ void decodeEntry(const ReceivedFrame &frame, ScreenUpdate &u)
     case ScreenCode::Coordinates:
         lines = readLines(frame, {{10, 16}, {30, 20}, {50, 27}});
         u.panel = EntryPanel::Coordinates;
-        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Coordinates"));
+        u.entryTitle = entryTitleOf(u.panel);
         break;
     case ScreenCode::Catalogue4:
         lines = readLines(frame, {{3, 20}, {23, 10}});
         u.panel = EntryPanel::Catalogue4;
-        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Catalogue Number"));
+        u.entryTitle = entryTitleOf(u.panel);
         break;
     case ScreenCode::Catalogue3:
         lines = readLines(frame, {{3, 20}, {23, 10}});
         u.panel = EntryPanel::Catalogue3;
-        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Catalogue Number"));
+        u.entryTitle = entryTitleOf(u.panel);
         break;
     case ScreenCode::Location:
         lines = readLines(frame, {{3, 20}, {23, 19}, {43, 20}, {63, 19}, {83, 11}});
         u.panel = EntryPanel::Location;
-        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Location"));
+        u.entryTitle = entryTitleOf(u.panel);
         break;
     case ScreenCode::DateTime:
         lines = readLines(frame, {{3, 20}, {23, 38}});
         u.panel = EntryPanel::DateTime;
-        u.entryTitle = QString::fromLatin1(QT_TRANSLATE_NOOP("hp::EntryTitle", "Enter Date & Time"));
+        u.entryTitle = entryTitleOf(u.panel);
         break;
     default:
         return;

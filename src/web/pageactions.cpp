@@ -81,7 +81,8 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
             actFor(id, [&] { takeHeldTexts(id); });
     });
 
-    connect(&handpad, &Handpad::reported, this, &PageActions::onReported);
+    // Before the window's box, which waits for its user, can hold the pages back.
+    connect(&handpad, &Handpad::reportRaised, this, &PageActions::onReported);
     // Every page hears every change, its own typing included: each one's "seen" tells it
     // whether its own newer typing is still on the way.
     connect(&handpad, &Handpad::fieldChanged, this, [this](Field f) {
@@ -110,6 +111,7 @@ PageActions::PageActions(Handpad &handpad, QObject *parent)
     connect(c, &Connection::lost, this, setup);
     connect(c, &Connection::reconnected, this, setup);
     connect(c, &Connection::reconnectSwitched, this, setup);
+    connect(&handpad, &Handpad::awaitingMountChanged, this, setup);
 }
 
 void PageActions::broadcast(const QJsonObject &message)
@@ -189,6 +191,7 @@ QJsonObject PageActions::setupMessage() const
             {str("port"), c.openedAs()},
             {str("open"), c.isOpen()},
             {str("opening"), c.isOpening()},
+            {str("waiting"), m_handpad.awaitingMount()},
             {str("reconnect"), c.reconnectWatcher().isEnabled()}};
 }
 

@@ -86,7 +86,10 @@
 //                                            of the computer's (a lost port) comes to every page
 //                                            with its text; each page closes its own copy.
 //   {"type":"importReady"}                    send the file's bytes now
-//   {"type":"setup","ports":[...],"port":name,"open":b,"opening":b,"reconnect":b}
+//   {"type":"setup","ports":[...],"port":name,"open":b,"opening":b,"waiting":b,"reconnect":b}
+//                                            waiting: open, and the mount has sent nothing on
+//                                            this line yet (after a reconnection the screen
+//                                            shown is the last one, not yet confirmed)
 //   {"type":"notice","text":"..."}            a short note (a key not pressed, and why)
 //   {"type":"alive"}                          nothing else went to the page for 10 s. A page
 //                                            that hears nothing for 25 s shows its display as

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 using namespace hp;
 using namespace testframes;
@@ -85,6 +86,50 @@ private slots:
         QVERIFY(menuOn(fx, back));
         fx.click("btnDown");
         QCOMPARE(back.readMasterAtLeast(4, 2000), QByteArray("\xFA" "Az\xFB"));
+    }
+
+    // The same device back by itself keeps the last screen, dimmed and with the view caption
+    // saying the mount has not sent again; the page's line says so too. The mount's next screen
+    // confirms it.
+    void aReturnKeepsTheLastScreenUnconfirmed()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("usb-Maker_Adapter_A1"));
+        FormFixture fx;
+        QVERIFY(startWithLink(fx, link));
+        QVERIFY(fx.openPort(link));
+        QVERIFY(fx.screen(menu({"Main Menu", "Go to", "Setup", "Status"}, 2)));
+        auto *display = fx.child<QTextEdit>("richTxtRx");
+        const QString shown = display->toPlainText();
+        const auto brightest = [&] {
+            const QImage shot = display->viewport()->grab().toImage();
+            int most = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    most = qMax(most, qGray(shot.pixel(x, y)));
+            return most;
+        };
+        QCOMPARE(brightest(), 255);
+
+        fx.line.closeMaster();
+        QFile::remove(link);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.messages.size(), 1, 3000);
+        PtyPair back;
+        QVERIFY(back.open());
+        QVERIFY(pointLink(link, back.slavePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(fx.form->connection().link().isOpen(), 3000);
+        QVERIFY(fx.form->handpad().awaitingMount());
+        QCOMPARE(display->toPlainText(), shown);
+        QCOMPARE(fx.form->btnMode(), 2);
+        QVERIFY2(brightest() < 160, qPrintable(QString::number(brightest())));
+        fx.click("button4");
+        fx.click("button5");
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("Waiting for the mount..."));
+
+        QVERIFY(menuOn(fx, back));
+        QVERIFY(!fx.form->handpad().awaitingMount());
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("HandPad Screen"));
+        QCOMPARE(brightest(), 255);
     }
 
     void noReconnect_data()

@@ -3,7 +3,9 @@
 #include "link/linkfactory.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTcpServer>
 #include <QTextEdit>
 
 using namespace hp;
@@ -194,6 +196,114 @@ private slots:
 
         QVERIFY(fx.openPort());
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
+    }
+
+    // An opening that completes while the About view is up switches to the handpad view with
+    // nothing of the About view left over it: a bridge that answers after About was pressed,
+    // and a port opened from elsewhere (a page's Initialize) while the window shows About.
+    void openingFromTheAboutView_data()
+    {
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("a bridge answering later") << true;
+        QTest::newRow("a port opened at once") << false;
+    }
+    void openingFromTheAboutView()
+    {
+        QFETCH(bool, bridge);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        QTcpServer listener;
+        QString name;
+        if (bridge) {
+            QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+            name = QStringLiteral("tcp://127.0.0.1:%1").arg(listener.serverPort());
+            fx.form->openAtStart(name);
+            QVERIFY(fx.form->connection().isOpening());
+            fx.click("button3");
+        } else {
+            QVERIFY(fx.line.open());
+            fx.click("button3");
+            fx.form->handpad().initialize(fx.line.slavePath());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().isOpen(); }, 5000));
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.messages.join('\n')));
+        QVERIFY(!fx.form->about());
+        QVERIFY(fx.child<QWidget>("pnlTxtBox")->isVisible());
+        for (const char *n : AboutTexts)
+            QVERIFY2(!shown(fx, n), n);
+        for (const char *n : Setup)
+            QVERIFY2(!shown(fx, n), n);
+    }
+
+    // Closed during an entry, then another port opened: from the setup view, from elsewhere
+    // (a page's Initialize) or as at the start (--port). The new line starts from the display's
+    // start: nothing of the old mount's screen, mode or indicators, so no key acts on a screen
+    // the new one never sent (Execute sends no coordinates that no field shows), and the view
+    // caption says it waits for the mount until it sends.
+    void anOpeningStartsAfresh_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Initialize") << "Initialize";
+        QTest::newRow("a page's Initialize") << "page";
+        QTest::newRow("--port") << "--port";
+    }
+    void anOpeningStartsAfresh()
+    {
+        QFETCH(QString, how);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(status("RA 05h35m17s", "DEC -05 23 28", "", 83, 1, 2, 2, 1)));
+        QVERIFY(fx.screen(entry('3')));
+        for (const auto &[name, text] : {std::pair{"textBox28", "5"}, {"textBox1", "35"},
+                                         {"textBox2", "17"}, {"textBox3", "S"}, {"textBox4", "5"},
+                                         {"textBox5", "23"}, {"textBox6", "28"}})
+            fx.child<QLineEdit>(name)->setText(QString::fromLatin1(text));
+        fx.click("button4");
+        fx.click("btnInit");
+        QVERIFY(!fx.form->connection().isOpen());
+
+        TestLine other;
+        QVERIFY(other.open());
+        if (how == "Initialize") {
+            fx.child<QComboBox>("portBox")->setEditText(other.slavePath());
+            fx.click("btnInit");
+        } else if (how == "page") {
+            fx.form->handpad().initialize(other.slavePath());
+        } else {
+            fx.form->openAtStart(other.slavePath());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().isOpen(); }, 5000));
+        QVERIFY(!fx.form->displayHeld());
+        QCOMPARE(fx.form->btnMode(), 0);
+        QVERIFY(fx.child<QTextEdit>("richTxtRx")->toPlainText().isEmpty());
+        QVERIFY(fx.visiblePanels().isEmpty());
+        QVERIFY(fx.child<QLabel>("label14")->text().isEmpty());
+        QStringList keys;
+        for (const char *k : {"btnSelect1", "btnSelect2", "btnSelect3"})
+            keys << fx.child<QPushButton>(k)->text() + (fx.child<QWidget>(k)->isVisible() ? "" : " hidden");
+        QCOMPARE(keys, (QStringList{"Execute", "Cancel", "Top"}));
+        QStringList indicators;
+        for (const char *l : {"lblTracking", "lblSlewMode", "lblTrackingSpeed", "lblDidplayedCoordinates"})
+            indicators << fx.child<QLabel>(l)->text();
+        QCOMPARE(indicators, (QStringList{"OFF", "Speed", "Sidereal (Auto)", "Telescope"}));
+        QCOMPARE(fx.child<QLabel>("pictureBox1")->property("slewDirection").toInt(), 0);
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("Waiting for the mount..."));
+        QVERIFY(fx.messages.isEmpty());
+
+        fx.click("btnSelect2");
+        QCOMPARE(other.readMaster(100), QByteArray());
+        QVERIFY(fx.messages.isEmpty());
+        fx.click("button4");
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("Serial Port Setup"));
+        fx.click("button5");
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("Waiting for the mount..."));
+
+        // The mount speaks: the caption is the view's own again.
+        const auto before = fx.form->connection().framesReceived();
+        QVERIFY(other.writeMaster(menu({"Main Menu", "Go to"}, 1)));
+        QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().framesReceived() > before; }, 3000));
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QString("HandPad Screen"));
+        QCOMPARE(fx.form->btnMode(), 2);
     }
 
     void portHeldElsewhere()

@@ -110,6 +110,54 @@ private slots:
     }
 
     // While a report waits, no face's key goes to the mount; once read, keys go again.
+    // The user's opening of another line starts from the start screen for every face: mode 0,
+    // nothing shown, the start's keys and indicators; it waits for the mount until a frame
+    // comes, and Execute there sends nothing.
+    void anOpeningStartsFromTheStartScreen()
+    {
+        Fixture fx;
+        QVERIFY(fx.start());
+        QSignalSpy waiting(&fx.handpad, &Handpad::awaitingMountChanged);
+        fx.screen(status("RA 05h35m17s", "DEC -05 23 28", "", 83, 1, 2, 2, 1));
+        fx.screen(entry('3'));
+        fx.type(GoodCoordinates);
+        QCOMPARE(fx.handpad.btnMode(), 3);
+        QString error;
+        QVERIFY(fx.handpad.connection().close(&error));
+
+        TestLine other;
+        QVERIFY(other.open());
+        fx.handpad.initialize(other.slavePath());
+        QVERIFY(QTest::qWaitFor([&] { return fx.handpad.connection().isOpen(); }, 3000));
+        QCOMPARE(fx.handpad.btnMode(), 0);
+        const ScreenState &s = fx.handpad.screen();
+        const ScreenState start;
+        QCOMPARE(s.displayText(), QString());
+        QCOMPARE(s.entryPanel(), EntryPanel::None);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(s.softKey(k).caption, start.softKey(k).caption);
+            QVERIFY(s.softKey(k).visible);
+        }
+        QCOMPARE((QStringList{s.tracking(), s.slewMode(), s.trackingSpeed(), s.coordinates()}),
+                 (QStringList{"OFF", "Speed", "Sidereal (Auto)", "Telescope"}));
+        QCOMPARE(s.slewDirection(), 0);
+        QVERIFY(fx.handpad.awaitingMount());
+        fx.handpad.press(HandKey::Select2);
+        QCOMPARE(other.readMaster(50), QByteArray());
+        QVERIFY(fx.reports.isEmpty());
+
+        const auto before = fx.handpad.connection().framesReceived();
+        QVERIFY(other.writeMaster(menu({"Main Menu", "Go to"}, 1)));
+        QVERIFY(QTest::qWaitFor([&] { return fx.handpad.connection().framesReceived() > before; }, 3000));
+        QVERIFY(!fx.handpad.awaitingMount());
+        // The first line's first frame, the opening, the new line's first frame.
+        QList<bool> told;
+        for (const QList<QVariant> &signal : waiting)
+            told << signal.at(0).toBool();
+        QCOMPARE(told, (QList<bool>{false, true, false}));
+        QCOMPARE(fx.handpad.btnMode(), 2);
+    }
+
     void reportHoldsKeysForEveryFace()
     {
         Fixture fx;

@@ -1,8 +1,10 @@
 // Screen frames through the pseudo-terminal as they show on the window: display text and
 // formatting, soft keys, label14, entry panels and focus, and the status column.
+#include "app/displaypacer.h"
 #include "look/artwork.h"
 #include "support/formfixture.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -438,6 +440,7 @@ private slots:
     {
         QFETCH(char, code);
         QFETCH(int, mode);
+        QFETCH(QString, title);
         QFETCH(QString, panel);
         QFETCH(QString, first);
         QFETCH(QString, shown);
@@ -467,7 +470,45 @@ private slots:
 
             fx.click("button5");
             QCOMPARE(fx.visiblePanels(), QStringList{panel});
+            // The panel comes back with its own title, not the one of the screen before.
+            QCOMPARE(label14->text(), title);
+            QVERIFY(label14->isVisible());
         }
+    }
+
+    // A status screen that comes while the setup view is up leaves the entry caption alone,
+    // whether it is drawn at once or held by the pacer and drawn just after the return to the
+    // handpad view.
+    void statusBehindTheSetupView_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("drawn while the setup view is up") << false;
+        QTest::newRow("held until after the return") << true;
+    }
+    void statusBehindTheSetupView()
+    {
+        QFETCH(bool, held);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        auto *pacer = fx.form->findChild<DisplayPacer *>();
+        QVERIFY(pacer);
+        qint64 now = 0;
+        pacer->setClock([&] { return now; });
+        fx.form->connection().receiveBytes(entry('3'));
+        QLabel *label14 = fx.child<QLabel>("label14");
+        QCOMPARE(label14->text(), QString("Enter Coordinates"));
+        fx.click("button4");
+        now = 1000;
+        fx.form->connection().receiveBytes(statusOf({249, 1, 1, 1, 0}));
+        now += held ? 5 : 80;
+        fx.form->connection().receiveBytes(statusOf({249, 1, 1, 1, 1}));
+        QCOMPARE(fx.form->displayHeld(), held);
+        fx.click("button5");
+        QVERIFY(QTest::qWaitFor([&] { return !fx.form->displayHeld(); }, 3000));
+        QCOMPARE(fx.form->btnMode(), 10);
+        QCOMPARE(fx.child<QLabel>("pictureBox1")->property("slewDirection").toInt(), 1);
+        QCOMPARE(label14->text(), QString("Enter Coordinates"));
+        QVERIFY(fx.visiblePanels().isEmpty());
     }
 
     // In list mode the coordinates screen shows the list and its second button, and the hidden
@@ -676,6 +717,34 @@ private slots:
         // The 40-character second line does not fit the display's width: it wraps.
         const QTextBlock line2 = edit->document()->findBlockByNumber(1);
         QVERIFY(line2.layout()->lineCount() > 1);
+    }
+
+    // The display shows what the mount sent and nothing else: typing, Backspace, Delete and a
+    // paste into it change nothing, and a click still puts no text of its own there.
+    void displayTakesNoTyping_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("menu") << menu(MenuLines, 2);
+        QTest::newRow("status") << statusOf({249, 1, 1, 1, 0});
+    }
+    void displayTakesNoTyping()
+    {
+        QFETCH(QByteArray, frame);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(frame));
+        QTextEdit *edit = display(fx);
+        const QString shown = edit->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        edit->setFocus(Qt::MouseFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClicks(edit, "Hallo 42");
+        for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
+            QTest::keyClick(edit, k);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), shown);
+        QVERIFY(edit->isReadOnly());
     }
 
     void framesInPieces_data()

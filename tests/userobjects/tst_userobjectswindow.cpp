@@ -252,6 +252,36 @@ private slots:
         QCOMPARE(items(fx), list ? TwoLines : QStringList{});
         QCOMPARE(fx.child<QLineEdit>("textBox28")->text(), list ? QString("1") : QString());
     }
+
+    // A list that arrives from elsewhere (a page's file takes seconds over a phone's network)
+    // names the coordinates panel's caption only while that panel is on the window: the mount
+    // may be on another screen by then, or the window in another view.
+    void importCaptionOnlyOverItsPanel_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("view"); // shown when the file arrives
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("coordinates") << entry('3') << "button5" << "Import Coordinates";
+        QTest::newRow("a menu") << menu({"a", "b", "c", "d"}, 1) << "button5" << "";
+        QTest::newRow("the location screen") << entry('7') << "button5" << "Enter Location";
+        QTest::newRow("the status screen")
+            << status("line one", "line two", "line three", 83, 1, 1, 1, 0) << "button5" << "";
+        QTest::newRow("coordinates behind About") << entry('3') << "button3" << "Enter Coordinates";
+    }
+    void importCaptionOnlyOverItsPanel()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, view);
+        QFETCH(QString, caption);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(fx.screen(screen));
+        fx.click(view.toLatin1().constData());
+        fx.form->handpad().importUserObjectData(TwoObjects);
+        QCOMPARE(fx.form->user_object(), 1);
+        QCOMPARE(fx.child<QLabel>("label14")->text(), caption);
+    }
 };
 
 QTEST_MAIN(TestUserObjectsWindow)

@@ -630,6 +630,51 @@ private slots:
         QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
     }
 
+    // The line pulled while the page shows an entry screen: the page shows the computer's
+    // report while the window's box is up, and greys as not live, saying why, until a port is
+    // open again; then it says it waits for the mount until the mount sends.
+    void aLostLineOnThePage()
+    {
+        QVERIFY2(openPage(), qPrintable(openFailure));
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return displayed("#pnlR3"); }, 20000));
+        const auto lineDown = [&] {
+            return browser->execute("return document.body.classList.contains('lineDown')").toBool();
+        };
+        QVERIFY(!lineDown());
+        fx.form->connection().setReconnect(false);
+        const auto recorder = fx.form->showMessage;
+        bool onThePageWhileTheBoxWaits = false;
+        fx.form->showMessage = [&](const QString &m) {
+            recorder(m);
+            onThePageWhileTheBoxWaits = waitForText("#report", "was lost");
+        };
+        const auto restore = qScopeGuard([&] {
+            fx.form->showMessage = recorder;
+            fx.form->connection().setReconnect(true);
+        });
+        fx.messages.clear();
+        fx.line.closeMaster();
+        QVERIFY(waitUntil([&] { return !fx.messages.isEmpty(); }, 10000));
+        QVERIFY(onThePageWhileTheBoxWaits);
+        QVERIFY(waitUntil(lineDown, 20000));
+        QVERIFY(waitForText("#connection", "Not live: the port is closed."));
+        shoot("line-lost");
+        QVERIFY(browser->click(browser->element("#reportOk")));
+        QVERIFY(waitUntil([&] { return !displayed("#report"); }, 20000));
+
+        // Another opening: the start screen, and the line says it waits until the mount sends.
+        QVERIFY(fx.openPort());
+        QVERIFY(waitUntil([&] { return !lineDown(); }, 20000));
+        QVERIFY(waitForText("#connection", "Waiting for the mount..."));
+        shoot("waiting-for-the-mount");
+        QVERIFY(waitUntil([&] { return !displayed("#entry") && displayLines().join("").trimmed().isEmpty(); }, 20000));
+        QVERIFY(waitForText("#btnSelect2", "Cancel"));
+        QVERIFY(fx.screen(menu({"Go to coordinates", "Catalogues", "Tracking", "Park the mount"}, 1)));
+        QVERIFY(waitForText("#richTxtRx", "Park the mount"));
+        QVERIFY(waitUntil([&] { return browser->text(browser->element("#connection")).isEmpty(); }, 20000));
+    }
+
     // The phone's clock and time zone fill the fields as if typed.
     void thePhonesTimeAndZone()
     {

@@ -261,20 +261,25 @@ private slots:
         QTest::addColumn<char>("code");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("appended");
-        QTest::newRow("3") << '3' << GoodCoordinates << "4";
-        QTest::newRow("4") << '4' << QStringList{"textBox27=0042"} << "0007";
-        QTest::newRow("7") << '7' << BackyardFields << "Ridge";
-        QTest::newRow("8") << '8'
-                           << QStringList{"textBox9=2024", "textBox10=3", "textBox11=15",
-                                          "textBox12=21", "textBox13=30", "textBox14=5"}
-                           << "2031";
-        QTest::newRow("9") << '9' << QStringList{"textBox29=042"} << "007";
+        QTest::addColumn<QString>("windowView"); // the view button the window shows meanwhile
+        QTest::newRow("3") << '3' << GoodCoordinates << "4" << "button5";
+        QTest::newRow("4") << '4' << QStringList{"textBox27=0042"} << "0007" << "button5";
+        QTest::newRow("7") << '7' << BackyardFields << "Ridge" << "button5";
+        const QStringList dateTime{"textBox9=2024", "textBox10=3", "textBox11=15",
+                                   "textBox12=21", "textBox13=30", "textBox14=5"};
+        QTest::newRow("8") << '8' << dateTime << "2031" << "button5";
+        QTest::newRow("9") << '9' << QStringList{"textBox29=042"} << "007" << "button5";
+        // Whatever the window shows, a page's entry screen opens as it does without a window.
+        QTest::newRow("4, the window on its setup view")
+            << '4' << QStringList{"textBox27=0045"} << "0007" << "button4";
+        QTest::newRow("8, the window on About") << '8' << dateTime << "2031" << "button3";
     }
     void entryScreensOpenAlikeWithoutAWindow()
     {
         QFETCH(char, code);
         QFETCH(QStringList, typed);
         QFETCH(QString, appended);
+        QFETCH(QString, windowView);
         const auto walk = [&](PtyPair &pty, quint16 port, const std::function<bool(const QByteArray &)> &screen) {
             PageView page;
             if (page.client.admit(port, Code).isEmpty() || !screen(entry(code)))
@@ -300,6 +305,7 @@ private slots:
         WebFixture window;
         QVERIFY(window.start());
         window.web->setStateInterval(0); // every screen reaches the page
+        window.click(windowView.toLatin1().constData());
         const QByteArray fromWindow = walk(window.line, window.port(),
                                            [&](const QByteArray &f) { return window.screen(f); });
 
@@ -441,6 +447,46 @@ private slots:
         page.sendJson({{"type", "key"}, {"key", "btnSelect2"}, {"mode", 7}});
         QCOMPARE(fx.keysWritten(Backyard.size()), Backyard);
         QCOMPARE(fx.messages, QStringList());
+    }
+
+    // The line pulled while a page shows an entry screen: the page hears of it while the
+    // window's box still waits to be read, and its setup says the port is closed. Execute there
+    // then tells the page, in its own words, that the port is closed; the window hears nothing
+    // more.
+    void aLostLineReachesThePage()
+    {
+        Language english;
+        QVERIFY(english.install(QString::fromLatin1(Language::English)));
+        WebFixture fx;
+        QVERIFY(fx.start());
+        fx.form->connection().setReconnect(false);
+        WebClient page;
+        QVERIFY(!page.admit(fx.port(), Code, {"de-DE", "de"}).isEmpty());
+        QVERIFY(fx.screen(entry('3')));
+        QVERIFY(waitUntil([&] { return countOf(page, "setup") == 1 && countOf(page, "state") > 0; }, 3000));
+        bool onThePageWhileTheBoxWaits = false;
+        // As the window's box does: the event loop runs until it is read.
+        fx.form->showMessage = [&](const QString &m) {
+            fx.messages << m;
+            onThePageWhileTheBoxWaits = waitUntil([&] { return countOf(page, "report") > 0; }, 3000);
+        };
+        page.received.clear();
+        fx.line.closeMaster();
+        QVERIFY(waitUntil([&] { return !fx.messages.isEmpty(); }, 5000));
+        QVERIFY(onThePageWhileTheBoxWaits);
+        const QJsonObject report = page.next("report");
+        QCOMPARE(lines(report), QStringList{fx.messages.first()});
+        QVERIFY(fx.messages.first().contains("lost"));
+        const QJsonObject setup = page.next("setup");
+        QCOMPARE(setup.value("open").toBool(true), false);
+        page.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+
+        // What Execute would send, had the port been open.
+        QVERIFY(fill(fx, GoodCoordinates));
+        page.received.clear();
+        page.sendJson({{"type", "key"}, {"key", "btnSelect2"}, {"mode", 3}});
+        QCOMPARE(lines(page.next("report")), QStringList{"Die Schnittstelle ist geschlossen."});
+        QCOMPARE(fx.messages.size(), 1);
     }
 
     // A page that chooses another language hears Handpad in it from then on, down to where the

@@ -125,7 +125,21 @@
   // comes on a connection admitted again.
   function setLive(on, text) {
     document.body.classList.toggle('notLive', !on);
-    setConnection(on ? '' : text);
+    setConnection(on ? lineText() : text);
+  }
+
+  // The line to the mount as Handpad has it, said while the page itself is live: a port lost
+  // or closed greys the handpad as a page that is not live; a line the mount has sent nothing
+  // on yet dims the display, which shows the last screen after a reconnection.
+  function lineText() {
+    if (!admitted) return '';
+    if (setup.open) return setup.waiting ? t('Waiting for the mount...') : '';
+    return setup.opening ? t('Connecting...') : t('Not live: the port is closed.');
+  }
+  function showLine() {
+    document.body.classList.toggle('lineDown', admitted && !setup.open);
+    document.body.classList.toggle('unconfirmed', admitted && !!setup.open && !!setup.waiting);
+    if (!document.body.classList.contains('notLive')) setConnection(lineText());
   }
 
   function send(message) {
@@ -816,6 +830,7 @@
     byId('btnInit').textContent = setup.opening ? t('Connecting...') : setup.open ? t('Close') : t('Initialize');
     box.disabled = !!(setup.open || setup.opening);
     byId('reconnectBox').checked = !!setup.reconnect;
+    showLine();
   }
 
   function showView(setupView) {
