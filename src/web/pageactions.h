@@ -46,6 +46,8 @@ public:
     static QString fieldTextOf(const QString &typed);
 
     explicit PageActions(Handpad &handpad, QObject *parent = nullptr);
+    // The object list as it is now, for a page that missed the one sent.
+    QJsonObject objectsMessage() const;
 
     // Where messages go: to one page, or to every admitted page.
     std::function<void(PageId, const QJsonObject &)> sendTo;
@@ -158,7 +160,6 @@ private:
     // The page's held field texts taken, in the acting page's scope.
     void takeHeldTexts(PageId page);
     QJsonObject setupMessage() const;
-    QJsonObject objectsMessage() const;
     QJsonObject fieldsMessage(PageId page) const;
     void broadcast(const QJsonObject &message);
 

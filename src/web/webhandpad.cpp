@@ -316,9 +316,10 @@ void WebHandpad::drained(QWebSocket *socket)
         page->behind = false;
         deliver(*page, m_lastState);
     }
-    if (page->objectsBehind && socket->bytesToWrite() == 0) {
+    if (page->objectsBehind && socket->bytesToWrite() < MaxBehindBytes && m_actions) {
+        // The list as it is now: what the held one said beside its lines may have changed.
         page->objectsBehind = false;
-        deliver(*page, m_objects);
+        sendObjects(page, m_actions->objectsMessage());
     }
 }
 
@@ -338,7 +339,7 @@ void WebHandpad::sendObjects(Page *only, const QJsonObject &message)
         if (!p.admitted || (only && &p != only))
             continue;
         // Still sending an earlier one: this one goes once that has gone, if still the latest.
-        p.objectsBehind = !only && p.socket->bytesToWrite() > 0;
+        p.objectsBehind = !only && p.socket->bytesToWrite() >= MaxBehindBytes;
         if (!p.objectsBehind)
             deliver(p, m_objects);
     }

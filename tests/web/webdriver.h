@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -57,21 +58,28 @@ public:
             error = QStringLiteral("chromium and chromedriver are not installed");
             return false;
         }
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) {
-            error = probe.errorString();
-            return false;
-        }
-        m_base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
-        probe.close();
+        // The driver takes a free port itself and says which: one found free here could be
+        // taken by another test's server before the driver binds it, and the driver's calls
+        // then go to that server.
         m_driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_driver.setStandardOutputFile(QProcess::nullDevice());
-        m_driver.start(driver, {QStringLiteral("--port=%1").arg(m_base.section(':', -1)),
-                                QStringLiteral("--allowed-ips=127.0.0.1")});
+        m_driver.start(driver, {QStringLiteral("--port=0"), QStringLiteral("--allowed-ips=127.0.0.1")});
         if (!m_driver.waitForStarted(10000)) {
             error = QStringLiteral("chromedriver did not start: %1").arg(m_driver.errorString());
             return false;
         }
+        static const QRegularExpression started(QStringLiteral("started successfully on port (\\d+)"));
+        QByteArray said;
+        quint16 port = 0;
+        waitUntil([&] {
+            said += m_driver.readAllStandardOutput();
+            port = started.match(QString::fromLatin1(said)).captured(1).toUShort();
+            return port != 0 || m_driver.state() == QProcess::NotRunning;
+        }, StartTimeoutMs);
+        if (port == 0) {
+            error = QStringLiteral("chromedriver did not say its port: %1").arg(QString::fromLatin1(said).simplified());
+            return false;
+        }
+        m_base = QStringLiteral("http://127.0.0.1:%1").arg(port);
         if (!waitUntil([this] { return call("GET", QStringLiteral("/status"), {}, 1000, true)
                                            .toObject().value("ready").toBool(); },
                        StartTimeoutMs)) {
