@@ -3,6 +3,7 @@
 // shown as sent.
 #include "look/scaler.h"
 #include "options/language.h"
+#include "options/messageslocale.h"
 #include "options/settings.h"
 #include "support/captionfaults.h"
 #include "support/entryexamples.h"
@@ -52,6 +53,34 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, code);
         QCOMPARE(Phrasebook::languageOf(name), code);
+    }
+
+    // The locale messages follow, and whether it is the plain one in which LANGUAGE is not read.
+    void messagesLocale_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("LC_ALL first") << "C" << "de_DE.UTF-8" << "fr_FR.UTF-8" << "C" << true;
+        QTest::newRow("then LC_MESSAGES") << "" << "POSIX" << "fr_FR.UTF-8" << "POSIX" << true;
+        QTest::newRow("then LANG") << "" << "" << "de_DE.UTF-8" << "de_DE.UTF-8" << false;
+        QTest::newRow("none: C") << "" << "" << "" << "" << true;
+        QTest::newRow("C.UTF-8 is not plain") << "C.UTF-8" << "" << "C" << "C.UTF-8" << false;
+        QTest::newRow("C with a modifier is not plain") << "C@euro" << "" << "" << "C@euro" << false;
+        QTest::newRow("a real locale over LANG=C") << "" << "it_IT.UTF-8" << "C" << "it_IT.UTF-8" << false;
+    }
+    void messagesLocale()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        const MessagesLocale locale(lcAll, lcMessages, lang);
+        QCOMPARE(locale.name(), name);
+        QCOMPARE(locale.isPlain(), plain);
     }
 
     void choice_data()
