@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace hp {
 
 namespace {
@@ -94,6 +96,21 @@ QString decodeUserObjectText(const QByteArray &bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+QString decodeCompleteUserObjectLines(const QByteArray &bytes)
+{
+    const auto lastBreak = [](auto text) {
+        return std::max(text.lastIndexOf('\r'), text.lastIndexOf('\n'));
+    };
+    // Without a mark of UTF-16 or UTF-32 a line break is one byte: cut there before decoding,
+    // so a character cut in half does not turn the whole text into Latin-1.
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+        || bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
+    if (!wide)
+        return decodeUserObjectText(bytes.left(lastBreak(bytes) + 1));
+    const QString text = decodeUserObjectText(bytes);
+    return text.left(lastBreak(text) + 1);
+}
+
 UserObjectRead readUserObjects(const QString &text)
 {
     UserObjectRead result;
@@ -158,19 +175,33 @@ std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString
 
 FileRead readUserObjectFile(const QString &path)
 {
-    FileRead result;
     QFile file(path);
-    const auto failed = [&] {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    };
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = failed();
+        FileRead result;
+        result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = failed();
-        return result;
+    return readUserObjectDevice(file, QDir::toNativeSeparators(path));
+}
+
+FileRead readUserObjectDevice(QIODevice &device, const QString &name)
+{
+    FileRead result;
+    result.opened = true;
+    QByteArray bytes;
+    constexpr qint64 Chunk = 64 * 1024;
+    for (;;) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + Chunk);
+        const qint64 got = device.read(bytes.data() + had, Chunk);
+        bytes.resize(had + std::max<qint64>(got, 0));
+        if (got < 0) {
+            result.error = QStringLiteral("%1: %2").arg(name, device.errorString());
+            result.read = readUserObjects(decodeCompleteUserObjectLines(bytes));
+            return result;
+        }
+        if (got == 0)
+            break;
     }
     result.ok = true;
     result.read = readUserObjects(decodeUserObjectText(bytes));

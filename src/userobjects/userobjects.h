@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -43,14 +44,21 @@ struct ImportedCoordinates {
 // too short to hold RA and DEC gives nothing and, when error is given, the reason.
 std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString *error);
 
+// The lines of text that were whole when reading stopped on an error: what follows the last
+// line break was cut off mid-line and is dropped.
+QString decodeCompleteUserObjectLines(const QByteArray &bytes);
+
 struct FileRead {
     bool ok = false;
+    bool opened = false; // when not ok: the file opened, then reading it failed
     QString error; // the file name and the system's description, when not ok
-    UserObjectRead read;
+    UserObjectRead read; // when reading failed: what the lines before the failure gave
 };
 
-// Opens the file read-only, reads it whole, decodes and parses it. The file is read whole
-// before any line is parsed, so a file that cannot be opened or read yields no lines.
+// Opens the file read-only, reads it, decodes and parses it. A file that cannot be opened
+// yields no lines; one whose reading fails yields its lines that were read whole before.
 FileRead readUserObjectFile(const QString &path);
+// The same from a device open for reading; name is what the error message calls it.
+FileRead readUserObjectDevice(QIODevice &device, const QString &name);
 
 } // namespace hp

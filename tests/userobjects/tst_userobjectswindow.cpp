@@ -145,11 +145,12 @@ private slots:
         QCOMPARE(fx.child<QLineEdit>("textBox1")->text(), QString("MM"));
     }
 
-    // A second read from either mode: cancelled, a missing file, a read-only one, another list.
+    // A second read from either mode: cancelled, a missing file, a read-only one, another list,
+    // one that fails while it is read.
     void openFromEitherMode_data()
     {
         QTest::addColumn<bool>("fromList");
-        QTest::addColumn<QString>("chosen");   // "" cancel, "missing", or a file of one object
+        QTest::addColumn<QString>("chosen");   // "" cancel, "missing", "readerror", or a file of one object
         QTest::addColumn<bool>("listAfter");
         QTest::addColumn<QStringList>("lines");
 
@@ -161,6 +162,9 @@ private slots:
         QTest::newRow("missing file in list mode") << true << "missing" << true << TwoLines;
         QTest::newRow("read-only file") << false << "readonly" << true << m13;
         QTest::newRow("another file in list mode") << true << "readonly" << true << m13;
+        // Opened, then failing at its first read: the list starts empty, the mode stays.
+        QTest::newRow("read error in fields mode") << false << "readerror" << false << none;
+        QTest::newRow("read error in list mode") << true << "readerror" << true << none;
     }
 
     void openFromEitherMode()
@@ -179,6 +183,14 @@ private slots:
             m_chosen = m_dir.filePath("no such file.csv");
             messages << readUserObjectFile(m_chosen).error;
             QVERIFY(!messages.constFirst().isEmpty());
+        } else if (chosen == "readerror") {
+            // Reading this from offset 0 fails with EIO after a good open.
+            m_chosen = QStringLiteral("/proc/self/mem");
+            if (!QFile::exists(m_chosen))
+                QSKIP("no /proc/self/mem here");
+            const FileRead read = readUserObjectFile(m_chosen);
+            QVERIFY(read.opened && !read.ok);
+            messages << read.error;
         } else if (chosen == "readonly") {
             m_chosen = file("m13.csv", "M13,Hercules Cluster,164141,N362736\n");
             QVERIFY(QFile::setPermissions(m_chosen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
