@@ -1235,6 +1235,21 @@ Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, i
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>Die gewählte Zeile ist zu kurz für RA und DEC.</translation>
     </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>Benutzerobjekt-Dateien (Benutzerobj., in der Koordinateneingabe) sind reiner
+Text, ein Objekt je Zeile, ohne Kopfzeile und ohne Anführungszeichen:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>ein Name von bis zu 15 Zeichen und eine Beschreibung von bis zu 30 (beide ohne
+Komma), die Rektaszension in Stunden, Minuten und Sekunden, die Deklination als
+N oder S (auch + oder -) und Grad, Minuten und Sekunden, je zwei Ziffern.
+Zum Beispiel:</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

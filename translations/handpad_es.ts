@@ -1235,6 +1235,21 @@ Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la qu
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>La línea seleccionada es demasiado corta para contener la ascensión recta y la declinación.</translation>
     </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>Los archivos de objetos de usuario (Obj. usuario, en la entrada de coordenadas)
+son texto simple, un objeto por línea, sin cabecera y sin comillas:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>un nombre de hasta 15 caracteres y una descripción de hasta 30 (ninguno con
+comas), la ascensión recta en horas, minutos y segundos, la declinación como
+N o S (también + o -) y grados, minutos y segundos, de dos cifras cada uno.
+Por ejemplo:</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

@@ -1235,6 +1235,21 @@ Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouv
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>La ligne choisie est trop courte pour contenir l&apos;ascension droite et la déclinaison.</translation>
     </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>Les fichiers d&apos;objets utilisateur (Objet util., dans la saisie des coordonnées)
+sont du texte simple, un objet par ligne, sans en-tête ni guillemets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>un nom de 15 caractères au plus et une description de 30 au plus (l&apos;un et
+l&apos;autre sans virgule), l&apos;ascension droite en heures, minutes et secondes, la
+déclinaison en N ou S (+ ou - conviennent aussi) puis degrés, minutes et
+secondes, de deux chiffres chacun. Par exemple&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

@@ -1235,6 +1235,21 @@ Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scriv
         <source>The selected line is too short to hold RA and DEC.</source>
         <translation>La riga selezionata è troppo corta per contenere ascensione retta e declinazione.</translation>
     </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>I file degli oggetti utente (Ogg. utente, nell&apos;inserimento delle coordinate)
+sono testo semplice, un oggetto per riga, senza intestazione e senza virgolette:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>un nome di al massimo 15 caratteri e una descrizione di al massimo 30 (senza
+virgole), l&apos;ascensione retta in ore, minuti e secondi, la declinazione come
+N o S (vanno bene anche + o -) e gradi, minuti e secondi, di due cifre
+ciascuno. Per esempio:</translation>
+    </message>
 </context>
 <context>
     <name>hp::WebHandpad</name>

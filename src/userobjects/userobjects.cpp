@@ -34,6 +34,17 @@ QString userObjectDescriptionTooLongMessage()
     return Words::tr("Discription char should be 30 or less");
 }
 
+QString userObjectFileHelp()
+{
+    return Words::tr("User-object files (User Object, on the coordinates entry) are plain text,\n"
+                     "one object per line, with no header and no quotes:")
+        + QStringLiteral("\n  name,description,hhmmss,Nddmmss\n")
+        + Words::tr("a name of up to 15 characters and a description of up to 30 (no commas in\n"
+                    "either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -\n"
+                    "will do) and degrees, minutes and seconds, two digits each. For example:")
+        + QStringLiteral("\n  M42,Orion Nebula,053517,S052328\n  M31,Andromeda Galaxy,004244,N411609\n");
+}
+
 namespace {
 
 struct ByteOrderMark {
@@ -169,7 +180,13 @@ std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString
 
     const QString ra = line.mid(line.size() - ObjectRaFromEnd, ObjectRaWidth);
     const QString dec = line.right(ObjectDecWidth);
-    return ImportedCoordinates{ra.mid(0, 2),  ra.mid(2, 2),  ra.mid(4, 2), dec.mid(0, 1),
+    // Catalogues write a declination's sign as + or -: the same as N and S.
+    QString sign = dec.mid(0, 1);
+    if (sign == u'+')
+        sign = QStringLiteral("N");
+    else if (sign == u'-')
+        sign = QStringLiteral("S");
+    return ImportedCoordinates{ra.mid(0, 2),  ra.mid(2, 2),  ra.mid(4, 2), sign,
                                dec.mid(1, 2), dec.mid(3, 2), dec.mid(5, 2)};
 }
 

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-// The user-object file (name,description,hhmmss,sddmmss per line) and the fixed-column object
-// lines that the object list shows.
+// The user-object file (name,description,hhmmss,sddmmss per line, s being N or S, or + or -)
+// and the fixed-column object lines that the object list shows.
 namespace hp {
 
 constexpr qsizetype ObjectNameWidth = 15;
@@ -22,6 +22,8 @@ constexpr qsizetype ObjectRaFromEnd = 16;
 QString userObjectFormatMessage(); // "Input Data is not in correct format"
 QString userObjectNameTooLongMessage(); // "Name char should be 15 or less"
 QString userObjectDescriptionTooLongMessage(); // "Discription char should be 30 or less"
+// The file's format with an example, for a program's --help.
+QString userObjectFileHelp();
 
 // UTF-8, UTF-16 LE/BE or UTF-32 LE/BE when a byte-order mark says so (the mark is dropped);
 // otherwise UTF-8 if the bytes are valid UTF-8, else Latin-1.
@@ -40,8 +42,9 @@ struct ImportedCoordinates {
     QString raH, raM, raS, decSign, decD, decM, decS;
 };
 
-// The seven coordinate field texts of an object line. An empty line (no selection) or one
-// too short to hold RA and DEC gives nothing and, when error is given, the reason.
+// The seven coordinate field texts of an object line; a DEC sign of + or - gives N or S. An
+// empty line (no selection) or one too short to hold RA and DEC gives nothing and, when error
+// is given, the reason.
 std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString *error);
 
 // The lines of text that were whole when reading stopped on an error: what follows the last

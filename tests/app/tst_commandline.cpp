@@ -276,6 +276,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--trace <FILE>";
+        QTest::newRow("help: the user-object file") << QStringList{"--help"} << 0
+                                                    << "\n  name,description,hhmmss,Nddmmss\n";
+        QTest::newRow("help: an example object") << QStringList{"--help"} << 0
+                                                 << "\n  M42,Orion Nebula,053517,S052328\n";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option";
         QTest::newRow("missing value") << QStringList{"--trace"} << 2 << "Missing value";
         QTest::newRow("bad value") << QStringList{"--scale", "huge"} << 2 << "--scale \"huge\"";

@@ -266,6 +266,15 @@ void TestUserObjects::importLine_data()
     QTest::newRow("well-formed") << read("M42,Orion Nebula,052334,S053026")
                                  << QStringList{"05", "23", "34", "S", "05", "30", "26"}
                                  << QString();
+    QTest::newRow("DEC written with -") << read("M42,Orion Nebula,053517,-052328")
+                                        << QStringList{"05", "35", "17", "S", "05", "23", "28"}
+                                        << QString();
+    QTest::newRow("DEC written with +") << read("M31,Andromeda Galaxy,004244,+411609")
+                                        << QStringList{"00", "42", "44", "N", "41", "16", "09"}
+                                        << QString();
+    QTest::newRow("any other sign as written") << read("M31,Andromeda Galaxy,004244,n411609")
+                                               << QStringList{"00", "42", "44", "n", "41", "16", "09"}
+                                               << QString();
     QTest::newRow("cut name and description")
             << read("ABCDEFGHIJKLMNOPQRS,abcdefghijklmnopqrstuvwxyz1234567,052334,S053026")
             << QStringList{"05", "23", "34", "S", "05", "30", "26"} << QString();

@@ -132,6 +132,39 @@ private slots:
         QVERIFY(fx.messages.isEmpty());
     }
 
+    // A DEC written with a sign, as catalogues write it, is taken as N or S and sent.
+    void signedDecIsTakenAsNorthOrSouth_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("-") << QByteArray("M42,Orion Nebula,053517,-052328\n") << "S"
+                           << raw({250, 66, 49, 5, 35, 17, 1, 5, 23, 28, 251});
+        QTest::newRow("+") << QByteArray("M31,Andromeda Galaxy,004244,+411609\n") << "N"
+                           << raw({250, 66, 49, 0, 42, 44, 0, 41, 16, 9, 251});
+    }
+
+    void signedDecIsTakenAsNorthOrSouth()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, sign);
+        QFETCH(QByteArray, sent);
+        FormFixture fx;
+        QVERIFY(start(fx));
+        m_chosen = file("signed.csv", csv);
+        fx.click("btnUserObject");
+        auto *list = fx.child<QListWidget>("listBox1");
+        QCOMPARE(list->count(), 1);
+        // The list shows the line as the file has it.
+        QVERIFY(list->item(0)->text().endsWith(QString::fromLatin1(csv.trimmed().right(7))));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        fx.click("btnUserObject");
+        QCOMPARE(fx.child<QLineEdit>("textBox3")->text(), sign);
+        fx.click("btnSelect2");
+        QCOMPARE(fx.written(11), sent);
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.messages.join('|')));
+    }
+
     void importWithoutSelection()
     {
         FormFixture fx;
