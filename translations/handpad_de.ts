@@ -1075,7 +1075,7 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     </message>
     <message>
         <source>Top</source>
-        <translation>Menü</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1108,6 +1108,81 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>FELD</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>ÄQU</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TELESKOP</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Siderisch(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Mond(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Sonne(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Siderisch</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>SCHRITT</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Siderisch (Auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Teleskop</translation>
     </message>
 </context>
 <context>

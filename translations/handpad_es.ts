@@ -1075,7 +1075,7 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Menú</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1108,6 +1108,81 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>CAMPO</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TELESCOPIO</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Sideral(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Luna(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Solar(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Lunar</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Solar</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Sideral</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>INACTIVO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVO</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PASO</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Sideral (auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Telescopio</translation>
     </message>
 </context>
 <context>

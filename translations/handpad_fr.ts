@@ -724,7 +724,7 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation>Config. port série</translation>
+        <translation>Config. port COM</translation>
     </message>
     <message>
         <source>About</source>
@@ -1108,6 +1108,81 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     <message>
         <source>Stop</source>
         <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>CHAMP</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>ÉQ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TÉLESCOPE</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Sidéral(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Lune(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Soleil(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Lunaire</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Solaire</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Sidéral</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PAS</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Sidéral (auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Télescope</translation>
     </message>
 </context>
 <context>

@@ -1075,7 +1075,7 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     </message>
     <message>
         <source>Top</source>
-        <translation>Menu</translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1108,6 +1108,81 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>CAMPO</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TELESCOPIO</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Siderale(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Luna(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Sole(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Lunare</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Solare</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Siderale</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>INATTIVO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ATTIVO</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PASSO</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Siderale (auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Telescopio</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "web/pagetexts.h"
 
 #include "core/phrasebook.h"
+#include "screen/statuswords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -102,7 +103,13 @@ const std::vector<PageTexts::Text> &PageTexts::all()
         {"QObject", QT_TRANSLATE_NOOP("QObject", "Import")},
         {"QObject", QT_TRANSLATE_NOOP("QObject", "User Object")},
     };
-    return texts;
+    static const std::vector<Text> withStatusWords = [] {
+        std::vector<Text> all = texts;
+        for (const char *word : StatusWords::All)
+            all.push_back({StatusWords::Context, word});
+        return all;
+    }();
+    return withStatusWords;
 }
 
 QString PageTexts::spokenOf(const QStringList &names)

@@ -859,6 +859,17 @@ private slots:
         QCOMPARE(misfits(), QString());
         shoot("page-de");
 
+        // The status column's words are Handpad's reading of the mount's bytes: German too.
+        QVERIFY(fx.screen(status("RA 05h35m17s", "DEC -05d23m28s", "", 249, 1, 3, 1, 0)));
+        for (const char *word : {"ON", "SPEED", "Sidereal", "TELESCOPE"})
+            QVERIFY2(!de.value(word).toString().isEmpty() && de.value(word) != QLatin1String(word), word);
+        QVERIFY(waitForText("#lblTracking", de.value("ON").toString()));
+        QVERIFY(waitForText("#lblSlewMode", de.value("SPEED").toString()));
+        QVERIFY(waitForText("#lblTrackingSpeed", de.value("Sidereal").toString()));
+        QVERIFY(waitForText("#lblDidplayedCoordinates", de.value("TELESCOPE").toString()));
+        QCOMPARE(notInWords(de), QString());
+        shoot("page-de-status");
+
         QVERIFY(fx.screen(entry('3')));
         QVERIFY(waitForText("#label14", de.value("Enter Coordinates").toString()));
         QVERIFY(waitUntil([&] { return displayed("#textBox28"); }, 20000));

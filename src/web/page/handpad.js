@@ -372,7 +372,7 @@
       byId(id).classList.toggle('gone', !key.visible);
     }
     for (const id of ['lblTracking', 'lblSlewMode', 'lblTrackingSpeed', 'lblDidplayedCoordinates'])
-      byId(id).textContent = state[id] || '';
+      byId(id).textContent = t(String(state[id] || ''));
     showSlew(Number(state.slewDirection) || 0);
     showPanel(Panels[state.panel] ? state.panel : '', t(String(state.label14 || '')));
   }
