@@ -979,6 +979,10 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
         <source>The language is kept on this phone only.</source>
         <translation>Die Sprache gilt nur auf diesem Handy.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Mit der Zeit dieses Handys ausgefüllt, in seiner Zeitzone %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>

@@ -979,6 +979,10 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
         <source>The language is kept on this phone only.</source>
         <translation>El idioma solo se guarda en este móvil.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Rellenado con la hora de este móvil, en su zona horaria %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>

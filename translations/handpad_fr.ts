@@ -979,6 +979,10 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
         <source>The language is kept on this phone only.</source>
         <translation>La langue ne vaut que sur ce téléphone.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Rempli avec l&apos;heure de ce téléphone, dans son fuseau horaire %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>

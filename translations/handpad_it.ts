@@ -979,6 +979,10 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
         <source>The language is kept on this phone only.</source>
         <translation>La lingua vale solo su questo telefono.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Compilato con l&apos;ora di questo telefono, nel suo fuso orario %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>

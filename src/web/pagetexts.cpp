@@ -46,6 +46,7 @@ const std::vector<PageTexts::Text> &PageTexts::all()
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Next")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "This phone's time")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "This phone's time zone")},
+        {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Filled in with this phone's time, in its time zone %1.")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "User objects")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "\"%1\" is larger than 1 MB: Handpad takes user-object files up to 1 MB.")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "\"%1\" could not be read.")},
