@@ -991,6 +991,10 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
         <source>Not live: the port is closed.</source>
         <translation>Nicht aktuell: die Schnittstelle ist geschlossen.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Mit der Zeit dieses Handys ausgefüllt, in seiner Zeitzone %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>
@@ -1087,7 +1091,7 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     </message>
     <message>
         <source>Top</source>
-        <translation>Menü</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1120,6 +1124,81 @@ Prüfen Sie Kabel und Adapter und drücken Sie dann erneut „Verbinden“.</tra
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>FELD</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>ÄQU</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TELESKOP</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Siderisch(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Mond(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Sonne(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Siderisch</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>SCHRITT</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Siderisch (Auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Teleskop</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1345,21 @@ Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, i
     <message>
         <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
         <translation>Die Liste nimmt die ersten %L1 Objekte einer Datei; der Rest (%L2) wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>Benutzerobjekt-Dateien (Benutzerobj., in der Koordinateneingabe) sind reiner
+Text, ein Objekt je Zeile, ohne Kopfzeile und ohne Anführungszeichen:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>ein Name von bis zu 15 Zeichen und eine Beschreibung von bis zu 30 (beide ohne
+Komma), die Rektaszension in Stunden, Minuten und Sekunden, die Deklination als
+N oder S (auch + oder -) und Grad, Minuten und Sekunden, je zwei Ziffern.
+Zum Beispiel:</translation>
     </message>
 </context>
 <context>

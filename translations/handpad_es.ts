@@ -991,6 +991,10 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
         <source>Not live: the port is closed.</source>
         <translation>Sin conexión en vivo: el puerto está cerrado.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Rellenado con la hora de este móvil, en su zona horaria %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>
@@ -1087,7 +1091,7 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Menú</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1120,6 +1124,81 @@ Compruebe el cable y el adaptador y vuelva a pulsar «Iniciar».</translation>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>CAMPO</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TELESCOPIO</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Sideral(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Luna(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Solar(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Lunar</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Solar</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Sideral</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>INACTIVO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVO</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PASO</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Sideral (auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Telescopio</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1345,21 @@ Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la qu
     <message>
         <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
         <translation>La lista toma los primeros %L1 objetos de un archivo; el resto (%L2) no se tomó.</translation>
+    </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>Los archivos de objetos de usuario (Obj. usuario, en la entrada de coordenadas)
+son texto simple, un objeto por línea, sin cabecera y sin comillas:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>un nombre de hasta 15 caracteres y una descripción de hasta 30 (ninguno con
+comas), la ascensión recta en horas, minutos y segundos, la declinación como
+N o S (también + o -) y grados, minutos y segundos, de dos cifras cada uno.
+Por ejemplo:</translation>
     </message>
 </context>
 <context>

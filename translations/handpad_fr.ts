@@ -728,7 +728,7 @@ Le numéro de catalogue doit comporter 3 chiffres&#xa0;:  001-999</translation>
     </message>
     <message>
         <source>Serial Port Setup</source>
-        <translation>Config. port série</translation>
+        <translation>Config. port COM</translation>
     </message>
     <message>
         <source>About</source>
@@ -991,6 +991,10 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
         <source>Not live: the port is closed.</source>
         <translation>Pas à jour : le port est fermé.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Rempli avec l&apos;heure de ce téléphone, dans son fuseau horaire %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>
@@ -1120,6 +1124,81 @@ Vérifiez le câble et l&apos;adaptateur, puis appuyez de nouveau sur «&#xa0;In
     <message>
         <source>Stop</source>
         <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>CHAMP</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>ÉQ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TÉLESCOPE</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Sidéral(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Lune(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Soleil(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Lunaire</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Solaire</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Sidéral</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PAS</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Sidéral (auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Télescope</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1345,21 @@ Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouv
     <message>
         <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
         <translation>La liste prend les %L1 premiers objets d&apos;un fichier ; le reste (%L2) n&apos;a pas été pris.</translation>
+    </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>Les fichiers d&apos;objets utilisateur (Objet util., dans la saisie des coordonnées)
+sont du texte simple, un objet par ligne, sans en-tête ni guillemets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>un nom de 15 caractères au plus et une description de 30 au plus (l&apos;un et
+l&apos;autre sans virgule), l&apos;ascension droite en heures, minutes et secondes, la
+déclinaison en N ou S (+ ou - conviennent aussi) puis degrés, minutes et
+secondes, de deux chiffres chacun. Par exemple&#xa0;:</translation>
     </message>
 </context>
 <context>

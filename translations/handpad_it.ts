@@ -991,6 +991,10 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
         <source>Not live: the port is closed.</source>
         <translation>Non aggiornato: la porta è chiusa.</translation>
     </message>
+    <message>
+        <source>Filled in with this phone&apos;s time, in its time zone %1.</source>
+        <translation>Compilato con l&apos;ora di questo telefono, nel suo fuso orario %1.</translation>
+    </message>
 </context>
 <context>
     <name>hp::PageActions</name>
@@ -1087,7 +1091,7 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     </message>
     <message>
         <source>Top</source>
-        <translation>Menu</translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -1120,6 +1124,81 @@ Controlla il cavo e l&apos;adattatore, poi premi di nuovo «Inizializza».</tran
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>hp::StatusWords</name>
+    <message>
+        <source>FIELD</source>
+        <translation>CAMPO</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>TELESCOPE</source>
+        <translation>TELESCOPIO</translation>
+    </message>
+    <message>
+        <source>Sidereal(auto)</source>
+        <translation>Siderale(auto)</translation>
+    </message>
+    <message>
+        <source>Moon(auto)</source>
+        <translation>Luna(auto)</translation>
+    </message>
+    <message>
+        <source>Solar(auto)</source>
+        <translation>Sole(auto)</translation>
+    </message>
+    <message>
+        <source>Lunar</source>
+        <translation>Lunare</translation>
+    </message>
+    <message>
+        <source>Solar</source>
+        <translation>Solare</translation>
+    </message>
+    <message>
+        <source>Sidereal</source>
+        <translation>Siderale</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>INATTIVO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ATTIVO</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message>
+        <source>STEP</source>
+        <translation>PASSO</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Sidereal (Auto)</source>
+        <translation>Siderale (auto)</translation>
+    </message>
+    <message>
+        <source>Telescope</source>
+        <translation>Telescopio</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1345,21 @@ Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scriv
     <message>
         <source>The list takes the first %L1 objects of a file; the rest (%L2) was not taken.</source>
         <translation>L&apos;elenco prende i primi %L1 oggetti di un file; il resto (%L2) non è stato preso.</translation>
+    </message>
+    <message>
+        <source>User-object files (User Object, on the coordinates entry) are plain text,
+one object per line, with no header and no quotes:</source>
+        <translation>I file degli oggetti utente (Ogg. utente, nell&apos;inserimento delle coordinate)
+sono testo semplice, un oggetto per riga, senza intestazione e senza virgolette:</translation>
+    </message>
+    <message>
+        <source>a name of up to 15 characters and a description of up to 30 (no commas in
+either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -
+will do) and degrees, minutes and seconds, two digits each. For example:</source>
+        <translation>un nome di al massimo 15 caratteri e una descrizione di al massimo 30 (senza
+virgole), l&apos;ascensione retta in ore, minuti e secondi, la declinazione come
+N o S (vanno bene anche + o -) e gradi, minuti e secondi, di due cifre
+ciascuno. Per esempio:</translation>
     </message>
 </context>
 <context>

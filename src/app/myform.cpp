@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/displaypacer.h"
 #include "app/displaywriter.h"
+#include "app/elidinglineedit.h"
 #include "app/entrypanels.h"
 #include "app/linkoptionsrow.h"
 #include "app/portitemdelegate.h"
@@ -18,7 +19,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -213,6 +213,9 @@ void MyForm::buildSetupControls()
     portBox->setFont(QApplication::font(portBox));
     portBox->setGeometry(194, 111, 86, portBox->sizeHint().height());
     portBox->setEditable(true);
+    // A long name keeps the box's size: its start shows, the whole name is the tooltip.
+    portBox->setLineEdit(new ElidingLineEdit(portBox));
+    connect(portBox, &QComboBox::editTextChanged, portBox, &QWidget::setToolTip);
     portBox->setInsertPolicy(QComboBox::NoInsert);
     portBox->setStyleSheet(QStringLiteral("QComboBox{color:white;background:%1;}").arg(rgb(ColumnGrey)));
     btnInit = textButton(this, "btnInit", m_initText, {302, 106, 77, 26}, Qt::white, 9, "bar.svg");
@@ -525,7 +528,12 @@ void MyForm::onReconnected(const QString &name)
     // Told without another box: the view caption says so for a few seconds.
     if (!m_returnNote.isActive())
         m_captionBeforeNote = label1->text();
-    setCaption(label1, tr("Reconnected to %1").arg(QFileInfo(name).fileName()));
+    // The whole name, as the ends of two paths may be alike (/dev/pts/0, tcp://host:0); only
+    // one too long for the window loses its middle.
+    const QString note = tr("Reconnected to %1");
+    const QFontMetrics metrics(label1->font());
+    const int room = width() - label1->x() - metrics.horizontalAdvance(note.arg(QString())) - metrics.averageCharWidth();
+    setCaption(label1, note.arg(metrics.elidedText(name, Qt::ElideMiddle, room)));
     m_returnNote.start();
 }
 

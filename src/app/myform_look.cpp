@@ -47,7 +47,10 @@ void MyForm::buildLookOptions()
         if (m_settings)
             m_settings->setLanguage(code);
     });
-    m_look->showLanguage(Language::choose(QString(), m_settings ? m_settings->language() : QString()));
+    // The language this run speaks (a --language for this run included), else what it would.
+    const Phrasebook *spoken = Phrasebook::installed();
+    m_look->showLanguage(spoken ? spoken->defaultLanguage()
+                                : Language::choose(QString(), m_settings ? m_settings->language() : QString()));
     m_look->showBrightness(m_theme->brightness());
     m_look->showNight(m_theme->night());
     if (m_scaled)

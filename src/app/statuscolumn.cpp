@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "look/artwork.h"
 #include "look/fonts.h"
+#include "screen/statuswords.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -33,13 +34,13 @@ StatusColumn::StatusColumn(QWidget *window) : QObject(window)
         {"panel3", {0, 0, 153, 54}, ColumnGrey, "label2", {6, 17}, QObject::tr("Status Indicators"),
          nullptr, {}, {}},
         {"panel4", {-3, 55, 155, 54}, BandGrey, "label3", {9, 2}, QObject::tr("Tracking Status "),
-         "lblTracking", {9, 27}, QStringLiteral("OFF")},
+         "lblTracking", {9, 27}, StatusWords::said(QStringLiteral("OFF"))},
         {"panel6", {1, 110, 152, 54}, ColumnGrey, "label6", {5, 2}, QObject::tr("Slew Mode"),
-         "lblSlewMode", {5, 28}, QStringLiteral("Speed")},
+         "lblSlewMode", {5, 28}, StatusWords::said(QStringLiteral("Speed"))},
         {"panel8", {-6, 163, 158, 54}, BandGrey, "label8", {12, 2}, QObject::tr("Tracking Speed"),
-         "lblTrackingSpeed", {12, 28}, QStringLiteral("Sidereal (Auto)")},
+         "lblTrackingSpeed", {12, 28}, StatusWords::said(QStringLiteral("Sidereal (Auto)"))},
         {"panel10", {0, 218, 153, 54}, ColumnGrey, "label11", {6, 4}, QObject::tr("Coordinates"),
-         "lblDidplayedCoordinates", {6, 27}, QStringLiteral("Telescope")},
+         "lblDidplayedCoordinates", {6, 27}, StatusWords::said(QStringLiteral("Telescope"))},
     };
     for (const Band &b : bands) {
         auto *band = named<QFrame>(panel2, b.panel);
@@ -67,14 +68,15 @@ StatusColumn::StatusColumn(QWidget *window) : QObject(window)
 
 void StatusColumn::show(const ScreenUpdate &u)
 {
+    // The decoder's English words, shown in the window's language.
     if (u.coordinates)
-        lblDidplayedCoordinates->setText(*u.coordinates);
+        lblDidplayedCoordinates->setText(StatusWords::said(*u.coordinates));
     if (u.trackingSpeed)
-        lblTrackingSpeed->setText(*u.trackingSpeed);
+        lblTrackingSpeed->setText(StatusWords::said(*u.trackingSpeed));
     if (u.tracking)
-        lblTracking->setText(*u.tracking);
+        lblTracking->setText(StatusWords::said(*u.tracking));
     if (u.slewMode)
-        lblSlewMode->setText(*u.slewMode);
+        lblSlewMode->setText(StatusWords::said(*u.slewMode));
     if (u.slewDirection)
         setSlewPicture(*u.slewDirection);
 }

@@ -267,11 +267,15 @@ std::optional<Field> Handpad::tab(std::optional<Field> focused)
 void Handpad::importUserObjects(const QString &path)
 {
     const FileRead file = inFaceWords([&] { return readUserObjectFile(path); });
-    if (!file.ok) {
-        tell(file.error);
+    if (file.ok) {
+        takeObjects(file.read);
         return;
     }
-    takeObjects(file.read);
+    // A file that opened and then failed: its lines up to the failure replace the list, the
+    // panel stays in its mode.
+    if (file.opened)
+        takeObjects(file.read, false);
+    tell(file.error);
 }
 
 void Handpad::importUserObjectData(const QByteArray &bytes)
@@ -281,7 +285,7 @@ void Handpad::importUserObjectData(const QByteArray &bytes)
     takeObjects(read);
 }
 
-void Handpad::takeObjects(const UserObjectRead &read)
+void Handpad::takeObjects(const UserObjectRead &read, bool enterListMode)
 {
     m_objects.clear();
     emit userObjectsChanged();
@@ -290,7 +294,8 @@ void Handpad::takeObjects(const UserObjectRead &read)
     m_objects = read.lines;
     ++m_objectsVersion;
     emit userObjectsChanged();
-    setListMode(true);
+    if (enterListMode)
+        setListMode(true);
 }
 
 void Handpad::takeUserObject(const QString &line)

@@ -161,7 +161,7 @@ private:
     void write(const QByteArray &frame);
     void submit();
     void applyRule(Field f, const QString &text);
-    void takeObjects(const UserObjectRead &read);
+    void takeObjects(const UserObjectRead &read, bool enterListMode = true);
     void startScreenAfterOpening();
     void setAwaitingMount(bool on);
 

@@ -16,18 +16,21 @@ bool isIgnored(const FieldSpec &s, const QString &text)
         || (s.ignoredShort && text == QLatin1String(s.ignoredShort));
 }
 
-// Catalogue numbers keep their leading zeros so the text always has its full width.
+// Catalogue numbers keep their leading zeros so the text always has its full width. The zeros
+// go by the value alone, in front of the sign of a slot below the range too.
 QString formatSlot(NumberStyle style, int value)
 {
+    const QString plain = QString::number(value);
     switch (style) {
     case NumberStyle::ThreeDigits:
-        return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+        return QString(value < 10 ? 2 : value < 100 ? 1 : 0, QLatin1Char('0')) + plain;
     case NumberStyle::FourDigits:
-        return QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
+        return QString(value < 10 ? 3 : value < 100 ? 2 : value < 1000 ? 1 : 0, QLatin1Char('0'))
+            + plain;
     case NumberStyle::Plain:
         break;
     }
-    return QString::number(value);
+    return plain;
 }
 
 int steppedSlot(const FieldSpec &s, bool up, int slotValue)
@@ -38,9 +41,9 @@ int steppedSlot(const FieldSpec &s, bool up, int slotValue)
     if (up) {
         if (s.upper >= 0 && v >= s.upper)
             v = s.upper;
-        // A slot far below the range (a typed value of 2^31 or more) steps up into it rather
-        // than writing a negative text that the field's own reading refuses.
-        if (v < lower)
+        // Only the year has no top and raises anything below its floor; the others just add 1,
+        // so a slot far below the range (a typed 2^31 or more) shows its true next value.
+        if (s.upper < 0 && v < lower)
             v = lower;
     } else if (v <= lower) {
         v = lower;

@@ -3,6 +3,7 @@
 #include "core/phrasebook.h"
 #include "options/language.h"
 #include "options/settings.h"
+#include "userobjects/userobjects.h"
 #ifdef HANDPAD_WEB_FACE
 #include "web/accesscode.h"
 #include "web/accesscodefile.h"
@@ -160,6 +161,10 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
         static const QRegularExpression program(QStringLiteral("^([^\\n]*?)\\S+(?= \\[)"));
         return parser.helpText().replace(program, QStringLiteral("\\1") + name);
     };
+    // The user-object file is written by hand: its format goes with the help.
+    const auto fullHelpText = [&helpText] {
+        return helpText() + QLatin1Char('\n') + userObjectFileHelp();
+    };
     CommandLine result;
     const auto usage = [&](const QString &problem) {
         result.outcome = CommandLine::Exit;
@@ -184,7 +189,7 @@ CommandLine parseCommandLine(const QStringList &arguments, Program program)
     }
     if (parser.isSet(help)) {
         result.outcome = CommandLine::Exit;
-        result.output = helpText();
+        result.output = fullHelpText();
         return result;
     }
     if (parser.isSet(version)) {

@@ -1,4 +1,5 @@
 #include "options/language.h"
+#include "options/messageslocale.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -17,6 +18,11 @@ QString Language::choose(const QString &option, const QString &remembered,
 
 QStringList Language::systemLanguages()
 {
+#ifndef Q_OS_WIN
+    // Qt reads LANGUAGE whatever the locale; in the plain C locale it does not count.
+    if (const MessagesLocale messages = MessagesLocale::fromEnvironment(); messages.isPlain())
+        return {QStringLiteral("C")};
+#endif
     return QLocale::system().uiLanguages();
 }
 

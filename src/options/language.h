@@ -22,7 +22,8 @@ public:
     // first of the system's languages that Handpad speaks, else English.
     static QString choose(const QString &option, const QString &remembered,
                           const QStringList &system = systemLanguages());
-    // The user's languages as the system has them ("de-DE", "de", ...).
+    // The user's languages as the system has them ("de-DE", "de", ...); LANGUAGE only where the
+    // messages locale is not plain C or POSIX.
     static QStringList systemLanguages();
 
     // Speaks `code` from now on: its translations go into the application (which must exist).

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace hp {
 
 namespace {
@@ -30,6 +32,17 @@ QString userObjectNameTooLongMessage()
 QString userObjectDescriptionTooLongMessage()
 {
     return Words::tr("Discription char should be 30 or less");
+}
+
+QString userObjectFileHelp()
+{
+    return Words::tr("User-object files (User Object, on the coordinates entry) are plain text,\n"
+                     "one object per line, with no header and no quotes:")
+        + QStringLiteral("\n  name,description,hhmmss,Nddmmss\n")
+        + Words::tr("a name of up to 15 characters and a description of up to 30 (no commas in\n"
+                    "either), the RA in hours, minutes and seconds, the DEC as N or S (+ or -\n"
+                    "will do) and degrees, minutes and seconds, two digits each. For example:")
+        + QStringLiteral("\n  M42,Orion Nebula,053517,S052328\n  M31,Andromeda Galaxy,004244,N411609\n");
 }
 
 namespace {
@@ -166,6 +179,21 @@ QString decodeUserObjectText(const QByteArray &bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+QString decodeCompleteUserObjectLines(const QByteArray &bytes)
+{
+    const auto lastBreak = [](auto text) {
+        return std::max(text.lastIndexOf('\r'), text.lastIndexOf('\n'));
+    };
+    // Without a mark of UTF-16 or UTF-32 a line break is one byte: cut there before decoding,
+    // so a character cut in half does not turn the whole text into Latin-1.
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+        || bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
+    if (!wide)
+        return decodeUserObjectText(bytes.left(lastBreak(bytes) + 1));
+    const QString text = decodeUserObjectText(bytes);
+    return text.left(lastBreak(text) + 1);
+}
+
 UserObjectRead readUserObjects(const QString &text)
 {
     UserObjectRead result;
@@ -244,25 +272,45 @@ std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString
 
     const QString ra = line.mid(line.size() - ObjectRaFromEnd, ObjectRaWidth);
     const QString dec = line.right(ObjectDecWidth);
-    return ImportedCoordinates{ra.mid(0, 2),  ra.mid(2, 2),  ra.mid(4, 2), dec.mid(0, 1),
+    // Catalogues write a declination's sign as + or -: the same as N and S.
+    QString sign = dec.mid(0, 1);
+    if (sign == u'+')
+        sign = QStringLiteral("N");
+    else if (sign == u'-')
+        sign = QStringLiteral("S");
+    return ImportedCoordinates{ra.mid(0, 2),  ra.mid(2, 2),  ra.mid(4, 2), sign,
                                dec.mid(1, 2), dec.mid(3, 2), dec.mid(5, 2)};
 }
 
 FileRead readUserObjectFile(const QString &path)
 {
-    FileRead result;
     QFile file(path);
-    const auto failed = [&] {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    };
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = failed();
+        FileRead result;
+        result.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = failed();
-        return result;
+    return readUserObjectDevice(file, QDir::toNativeSeparators(path));
+}
+
+FileRead readUserObjectDevice(QIODevice &device, const QString &name)
+{
+    FileRead result;
+    result.opened = true;
+    QByteArray bytes;
+    constexpr qint64 Chunk = 64 * 1024;
+    for (;;) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + Chunk);
+        const qint64 got = device.read(bytes.data() + had, Chunk);
+        bytes.resize(had + std::max<qint64>(got, 0));
+        if (got < 0) {
+            result.error = QStringLiteral("%1: %2").arg(name, device.errorString());
+            result.read = readUserObjects(decodeCompleteUserObjectLines(bytes));
+            return result;
+        }
+        if (got == 0)
+            break;
     }
     result.ok = true;
     result.read = readUserObjects(decodeUserObjectText(bytes));

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// The user-object file (name,description,hhmmss,sddmmss per line) and the fixed-column object
-// lines that the object list shows.
+// The user-object file (name,description,hhmmss,sddmmss per line, s being N or S, or + or -)
+// and the fixed-column object lines that the object list shows.
 namespace hp {
 
 constexpr qsizetype ObjectNameWidth = 15;
@@ -27,6 +28,8 @@ constexpr qsizetype MaxToldLines = 10;
 QString userObjectFormatMessage(); // "Input Data is not in correct format"
 QString userObjectNameTooLongMessage(); // "Name char should be 15 or less"
 QString userObjectDescriptionTooLongMessage(); // "Discription char should be 30 or less"
+// The file's format with an example, for a program's --help.
+QString userObjectFileHelp();
 
 // UTF-8, UTF-16 LE/BE or UTF-32 LE/BE when a byte-order mark says so (the mark is dropped);
 // otherwise UTF-8 if the bytes are valid UTF-8, else Latin-1.
@@ -48,18 +51,26 @@ struct ImportedCoordinates {
     QString raH, raM, raS, decSign, decD, decM, decS;
 };
 
-// The seven coordinate field texts of an object line. An empty line (no selection) or one
-// too short to hold RA and DEC gives nothing and, when error is given, the reason.
+// The seven coordinate field texts of an object line; a DEC sign of + or - gives N or S. An
+// empty line (no selection) or one too short to hold RA and DEC gives nothing and, when error
+// is given, the reason.
 std::optional<ImportedCoordinates> importObjectLine(const QString &line, QString *error);
+
+// The lines of text that were whole when reading stopped on an error: what follows the last
+// line break was cut off mid-line and is dropped.
+QString decodeCompleteUserObjectLines(const QByteArray &bytes);
 
 struct FileRead {
     bool ok = false;
+    bool opened = false; // when not ok: the file opened, then reading it failed
     QString error; // the file name and the system's description, when not ok
-    UserObjectRead read;
+    UserObjectRead read; // when reading failed: what the lines before the failure gave
 };
 
-// Opens the file read-only, reads it whole, decodes and parses it. The file is read whole
-// before any line is parsed, so a file that cannot be opened or read yields no lines.
+// Opens the file read-only, reads it, decodes and parses it. A file that cannot be opened
+// yields no lines; one whose reading fails yields its lines that were read whole before.
 FileRead readUserObjectFile(const QString &path);
+// The same from a device open for reading; name is what the error message calls it.
+FileRead readUserObjectDevice(QIODevice &device, const QString &name);
 
 } // namespace hp

@@ -1,6 +1,7 @@
 #include "web/pagetexts.h"
 
 #include "core/phrasebook.h"
+#include "screen/statuswords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -46,6 +47,7 @@ const std::vector<PageTexts::Text> &PageTexts::all()
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Next")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "This phone's time")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "This phone's time zone")},
+        {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "Filled in with this phone's time, in its time zone %1.")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "User objects")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "\"%1\" is larger than 1 MB: Handpad takes user-object files up to 1 MB.")},
         {"hp::Page", QT_TRANSLATE_NOOP("hp::Page", "\"%1\" could not be read.")},
@@ -104,7 +106,13 @@ const std::vector<PageTexts::Text> &PageTexts::all()
         {"QObject", QT_TRANSLATE_NOOP("QObject", "Import")},
         {"QObject", QT_TRANSLATE_NOOP("QObject", "User Object")},
     };
-    return texts;
+    static const std::vector<Text> withStatusWords = [] {
+        std::vector<Text> all = texts;
+        for (const char *word : StatusWords::All)
+            all.push_back({StatusWords::Context, word});
+        return all;
+    }();
+    return withStatusWords;
 }
 
 QString PageTexts::spokenOf(const QStringList &names)

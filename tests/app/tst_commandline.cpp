@@ -276,6 +276,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--trace <FILE>";
+        QTest::newRow("help: the user-object file") << QStringList{"--help"} << 0
+                                                    << "\n  name,description,hhmmss,Nddmmss\n";
+        QTest::newRow("help: an example object") << QStringList{"--help"} << 0
+                                                 << "\n  M42,Orion Nebula,053517,S052328\n";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option";
         QTest::newRow("missing value") << QStringList{"--trace"} << 2 << "Missing value";
         QTest::newRow("bad value") << QStringList{"--scale", "huge"} << 2 << "--scale \"huge\"";
@@ -338,6 +342,46 @@ private slots:
         // Never the English usage line in another language.
         if (!arguments.contains(QLatin1String("en")))
             QVERIFY2(!shown.contains(QLatin1String("Usage:")), qPrintable(shown));
+    }
+
+    // LANGUAGE counts as gettext has it: not in the plain C or POSIX locale, whose programs
+    // speak their own words; C.UTF-8 and a real locale keep it.
+    void languageListOnlyOutsideThePlainLocale_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("LC_ALL=C") << "C" << "C" << "Usage: handpad [options]";
+        QTest::newRow("LC_ALL=POSIX") << "POSIX" << "" << "Usage: handpad [options]";
+        QTest::newRow("LANG=C alone") << "" << "C" << "Usage: handpad [options]";
+        QTest::newRow("no locale at all") << "" << "" << "Usage: handpad [options]";
+        QTest::newRow("LC_ALL=C.UTF-8") << "C.UTF-8" << "C" << "Aufruf: handpad [Optionen]";
+        QTest::newRow("LANG=en_GB.UTF-8") << "" << "en_GB.UTF-8" << "Aufruf: handpad [Optionen]";
+    }
+    void languageListOnlyOutsideThePlainLocale()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lang);
+        QFETCH(QString, says);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de_DE:de"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        const std::pair<const char *, QString> locale[] = {{"LC_ALL", lcAll}, {"LANG", lang}};
+        for (const auto &[name, value] : locale) {
+            if (value.isEmpty())
+                env.remove(QLatin1String(name));
+            else
+                env.insert(QLatin1String(name), value);
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        program::start(p, QStringLiteral(HANDPAD_BINARY), {QStringLiteral("--help")});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString shown = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(shown.contains(says), qPrintable(shown));
     }
 
     // The real program with its code in a file: refused while others may read the file; the

@@ -78,7 +78,8 @@ private slots:
         QVERIFY(pointLink(link, back.slavePath()));
         QTRY_VERIFY_WITH_TIMEOUT(fx.form->connection().link().isOpen(), 3000);
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
-        QVERIFY(fx.child<QLabel>("label1")->text().startsWith(QStringLiteral("Reconnected")));
+        // The port by its whole name, not its last part (which two ports may share).
+        QCOMPARE(fx.child<QLabel>("label1")->text(), QStringLiteral("Reconnected to ") + link);
         QVERIFY(back.readMaster(50).isEmpty()); // nothing sent on reopening
         QCOMPARE(fx.messages.size(), 1);        // and no second box
 

@@ -186,7 +186,8 @@ private slots:
         QVERIFY(bridge.accept());
         QCOMPARE(buttonText(fx), QStringLiteral("Close"));
         auto *caption = fx.child<QLabel>("label1");
-        QVERIFY(caption->text().startsWith(QStringLiteral("Reconnected")));
+        // The bridge by its whole name, not what follows its last slash.
+        QCOMPARE(caption->text(), QStringLiteral("Reconnected to ") + loopbackName(port));
         // The note goes by itself and the caption fits its own text again.
         QVERIFY(waitUntil([&] { return !caption->text().startsWith(QStringLiteral("Reconnected")); },
                           MyForm::ReturnNoteMs + 2000));

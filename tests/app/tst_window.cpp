@@ -1,5 +1,6 @@
 // The window: start-up, the three views, the port from the setup view, dragging, exit.
 #include "support/formfixture.h"
+#include "app/elidinglineedit.h"
 #include "link/linkfactory.h"
 
 #include <QLabel>
@@ -304,6 +305,46 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return fx.form->connection().framesReceived() > before; }, 3000));
         QCOMPARE(fx.child<QLabel>("label1")->text(), QString("HandPad Screen"));
         QCOMPARE(fx.form->btnMode(), 2);
+    }
+
+    // A name longer than the port box keeps the box's size: its start shows with an ellipsis
+    // while the box is not edited, the whole name is the tooltip; edited, the whole name.
+    void portBoxShowsTheStartOfALongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("simulated mount") << "Simulated mount" << true;
+        QTest::newRow("stable path") << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0" << true;
+        QTest::newRow("short") << "ttyS0" << false;
+    }
+    void portBoxShowsTheStartOfALongName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        FormFixture fx;
+        QVERIFY(fx.start(false));
+        fx.click("button4");
+        auto *box = fx.child<QComboBox>("portBox");
+        const QSize size = box->size();
+        auto *edit = qobject_cast<ElidingLineEdit *>(box->lineEdit());
+        QVERIFY(edit);
+        fx.child<QWidget>("btnRefresh")->setFocus();
+        box->setEditText(name);
+        QCOMPARE(box->size(), size);
+        QCOMPARE(box->toolTip(), name);
+        const QString shown = edit->shownText();
+        if (cut) {
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
+            QVERIFY2(shown.size() > 3, qPrintable(shown));
+            QVERIFY(edit->fontMetrics().horizontalAdvance(shown) < edit->width());
+        } else {
+            QCOMPARE(shown, name);
+        }
+        // What the box holds and opens is the whole name.
+        QCOMPARE(box->currentText(), name);
+        edit->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        QCOMPARE(edit->shownText(), name);
     }
 
     void portHeldElsewhere()

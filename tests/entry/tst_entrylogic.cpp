@@ -343,7 +343,15 @@ void TestEntryLogic::step_data()
     QTest::newRow("tz minutes look at text") << "textBox17" << true << 30 << "" << "0";
     // Slots filled from typed values outside the range.
     QTest::newRow("2^32-1 then up") << "textBox5" << true << -1 << "4294967295" << "0";
-    QTest::newRow("2^32-6 then up") << "textBox5" << true << -6 << "" << "0";
+    QTest::newRow("2^32-6 then up") << "textBox5" << true << -6 << "" << "-5";
+    QTest::newRow("RA minutes 2^32-2 then up") << "textBox1" << true << -2 << "4294967294" << "-1";
+    QTest::newRow("month 2^32-1 then up") << "textBox10" << true << -1 << "4294967295" << "0";
+    QTest::newRow("3-digit 2^32-1 then up") << "textBox29" << true << -1 << "" << "000";
+    QTest::newRow("tz hours 2^32-1 then up") << "textBox16" << true << -1 << "" << "0";
+    QTest::newRow("2^31 then up") << "textBox28" << true << INT_MIN << "" << "-2147483647";
+    QTest::newRow("3-digit 2^32-5 then up") << "textBox29" << true << -5 << "" << "00-4";
+    QTest::newRow("4-digit 2^32-200 then up") << "textBox27" << true << -200 << "" << "000-199";
+    QTest::newRow("year 2^32-1 then up: raised") << "textBox9" << true << -1 << "" << "2020";
     QTest::newRow("2^31 then down") << "textBox28" << false << INT_MIN << "" << "0";
     QTest::newRow("2^31-1 then up") << "textBox28" << true << INT_MAX << "" << "23";
     QTest::newRow("typed 100 then down") << "textBox28" << false << 100 << "" << "99";
@@ -375,7 +383,8 @@ void TestEntryLogic::step()
 }
 
 // Whatever the slot holds, a stepped text parses back through the field's own rule to a value
-// in its range, so a spinner never causes an error message.
+// in its range, so a spinner causes no error message; the one way out is an up step from a slot
+// more than one below the range, which only adds 1 (the year raises it to its floor instead).
 void TestEntryLogic::steppedTextReadsBackInRange()
 {
     const int startSlots[] = {INT_MIN, -6, -1, 0, 1, 9, 10, 29, 30, 99, 100, 2019, 2020, 9999, INT_MAX};
@@ -388,6 +397,13 @@ void TestEntryLogic::steppedTextReadsBackInRange()
                 const TextChange c = textChanged(s.role, text);
                 const QByteArray where = QByteArray(s.control) + ' ' + QByteArray::number(slot)
                     + (up ? " up -> " : " down -> ") + text.toUtf8();
+                if (up && s.upper >= 0 && std::int64_t(slot) + 1 < s.lower) {
+                    if (slot + 1 >= 0)
+                        QVERIFY2(c.outcome == TextChange::Stored && c.slotValue == slot + 1, where);
+                    else
+                        QVERIFY2(c.outcome == TextChange::Error, where);
+                    continue;
+                }
                 QVERIFY2(c.outcome == TextChange::Stored, where);
                 QVERIFY2(c.slotValue >= s.lower, where);
                 if (s.upper >= 0 && slot <= s.upper)

@@ -276,6 +276,48 @@ private slots:
         QVERIFY(fx.messages.isEmpty());
     }
 
+    // A slot typed below the field's range: up adds 1 and shows it, so a text the field's own
+    // reading refuses comes with its message and leaves the slot; only the year raises to 2020.
+    void spinnerBelowRange_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("RA minutes 2^32-2 up") << entry('3') << "textBox1" << "4294967294" << "button23"
+                                             << "-1" << -2 << QStringList{OutsideUnsignedRange};
+        QTest::newRow("month 2^32-1 up") << entry('8') << "textBox10" << "4294967295" << "button37"
+                                         << "0" << 0 << QStringList{};
+        QTest::newRow("3 digits 2^32-1 up") << entry('9') << "textBox29" << "4294967295" << "button71"
+                                            << "000" << 0 << QStringList{};
+        QTest::newRow("year 2^32-1 up") << entry('8') << "textBox9" << "4294967295" << "button35"
+                                        << "2020" << 2020 << QStringList{};
+    }
+
+    void spinnerBelowRange()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(int, slot);
+        QFETCH(QStringList, messages);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        QVERIFY(fx.screen(screen));
+        QVERIFY(fill(fx, {field + '=' + typed}));
+        QVERIFY(fx.messages.isEmpty());
+        fx.click(button.toLatin1().constData());
+        QCOMPARE(fx.messages, messages);
+        QCOMPARE(slotOf(fx, field), slot);
+        QCOMPARE(box(fx, field)->text(), text);
+    }
+
     // Each keystroke runs the rule; a failure shows its message and, when the box closes, the
     // focus rule empties the field while the slot keeps its last good value.
     void textChange_data()

@@ -3,12 +3,16 @@
 // shown as sent.
 #include "look/scaler.h"
 #include "options/language.h"
+#include "options/messageslocale.h"
 #include "options/settings.h"
+#include "screen/statuswords.h"
 #include "support/captionfaults.h"
 #include "support/entryexamples.h"
 #include "support/formfixture.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -52,6 +56,34 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, code);
         QCOMPARE(Phrasebook::languageOf(name), code);
+    }
+
+    // The locale messages follow, and whether it is the plain one in which LANGUAGE is not read.
+    void messagesLocale_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("LC_ALL first") << "C" << "de_DE.UTF-8" << "fr_FR.UTF-8" << "C" << true;
+        QTest::newRow("then LC_MESSAGES") << "" << "POSIX" << "fr_FR.UTF-8" << "POSIX" << true;
+        QTest::newRow("then LANG") << "" << "" << "de_DE.UTF-8" << "de_DE.UTF-8" << false;
+        QTest::newRow("none: C") << "" << "" << "" << "" << true;
+        QTest::newRow("C.UTF-8 is not plain") << "C.UTF-8" << "" << "C" << "C.UTF-8" << false;
+        QTest::newRow("C with a modifier is not plain") << "C@euro" << "" << "" << "C@euro" << false;
+        QTest::newRow("a real locale over LANG=C") << "" << "it_IT.UTF-8" << "C" << "it_IT.UTF-8" << false;
+    }
+    void messagesLocale()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        const MessagesLocale locale(lcAll, lcMessages, lang);
+        QCOMPARE(locale.name(), name);
+        QCOMPARE(locale.isPlain(), plain);
     }
 
     void choice_data()
@@ -133,10 +165,120 @@ private slots:
                      QStringLiteral("Setup COM Port"));
         }
         QCOMPARE(Language::choose(QString(), settings.language()), QStringLiteral("fr"));
+        // The next start speaks it, as the program installs it before its window.
+        Speaking nextStart(Language::choose(QString(), settings.language()));
         MyForm next(&settings);
         next.button4_Click();
         QCOMPARE(next.findChild<QComboBox *>(QStringLiteral("language"))->currentText(),
                  QStringLiteral("Français"));
+    }
+
+    // The setup view's box shows the language this run speaks, though another is remembered
+    // for the next start (a --language for this run).
+    void setupViewShowsTheLanguageSpoken_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("remembered");
+        QTest::newRow("es, none remembered") << "es" << QByteArray();
+        QTest::newRow("de, it remembered") << "de" << QByteArray("it");
+        QTest::newRow("en, fr remembered") << "en" << QByteArray("fr");
+    }
+    void setupViewShowsTheLanguageSpoken()
+    {
+        QFETCH(QString, code);
+        QFETCH(QByteArray, remembered);
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(QStringLiteral("handpad.ini")));
+        if (!remembered.isEmpty())
+            settings.setLanguage(QString::fromLatin1(remembered));
+        Speaking speaking(code);
+        MyForm form(&settings);
+        form.button4_Click();
+        auto *box = form.findChild<QComboBox *>(QStringLiteral("language"));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), Phrasebook::nativeName(code));
+        QCOMPARE(box->currentData().toString(), code);
+    }
+
+    // Words that stand side by side or name one thing: told apart where they do different
+    // things, the same where they name the same view.
+    void wordsThatMustDifferOrAgree_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("first");  // context|source
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        for (const char *code : Translated) {
+            // The menu's key back to the status screen, and the status screen's key to the menu.
+            QTest::addRow("%s Top, Menu", code) << code << "hp::SoftKey|Top" << "hp::SoftKey|Menu" << false;
+        }
+        // French names the port of the setup button and of its view's title alike.
+        QTest::newRow("fr setup button, view title")
+            << "fr" << "hp::MyForm|Setup COM Port" << "hp::MyForm|Serial Port Setup" << true;
+    }
+    void wordsThatMustDifferOrAgree()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        Speaking speaking(code);
+        const auto said = [](const QString &text) {
+            const QByteArray context = text.section(u'|', 0, 0).toLatin1();
+            const QByteArray source = text.section(u'|', 1).toLatin1();
+            return QCoreApplication::translate(context.constData(), source.constData());
+        };
+        const QString a = said(first), b = said(second);
+        QVERIFY2((a == b) == same, qPrintable(a + " / " + b));
+        // "Menü" and "Menu" are one word to a reader.
+        if (!same)
+            QVERIFY2(a.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{M}"))).compare(
+                         b.normalized(QString::NormalizationForm_D).remove(QRegularExpression(QStringLiteral("\\p{M}"))),
+                         Qt::CaseInsensitive) != 0,
+                     qPrintable(a + " / " + b));
+    }
+
+    // The status column's words are Handpad's own reading of the mount's bytes: in the
+    // window's language, English exactly as written; the start texts as well.
+    void statusColumnInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : Phrasebook::languages())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void statusColumnInTheWindowsLanguage()
+    {
+        QFETCH(QString, code);
+        Speaking speaking(code);
+        FormFixture fx;
+        QVERIFY(fx.start());
+        const auto shown = [&] {
+            QStringList out;
+            for (const char *name : {"lblTracking", "lblSlewMode", "lblTrackingSpeed", "lblDidplayedCoordinates"})
+                out << fx.child<QLabel>(name)->text();
+            return out;
+        };
+        const auto said = [](const QStringList &words) {
+            QStringList out;
+            for (const QString &w : words)
+                out << QCoreApplication::translate("hp::StatusWords", w.toLatin1().constData());
+            return out;
+        };
+        const QStringList start{"OFF", "Speed", "Sidereal (Auto)", "Telescope"};
+        QCOMPARE(shown(), said(start));
+        QVERIFY(fx.screen(status("RA 05h35m17s", "DEC -05d23m28s", "", 249, 1, 3, 1, 4)));
+        const QStringList decoded{"ON", "SPEED", "Sidereal", "TELESCOPE"};
+        QCOMPARE(shown(), said(decoded));
+        if (code == QLatin1String("en")) {
+            QCOMPARE(shown(), decoded);
+        } else {
+            // These have words of their own in every other language.
+            for (int i = 0; i < decoded.size(); ++i)
+                QVERIFY2(shown()[i] != decoded[i], qPrintable(shown()[i]));
+        }
+        // Every word the column can show has a word in this language, none of them empty.
+        for (const char *word : StatusWords::All)
+            QVERIFY2(!QCoreApplication::translate(StatusWords::Context, word).isEmpty(), word);
     }
 
     // In every language, every caption of every view and entry panel shows whole, on an 800 x 480

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,6 +44,32 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
     return path;
 }
 
+// A device that hands out its bytes a few at a time, then fails as a disk or a cable can.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(const QByteArray &before) : m_before(before) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_at >= m_before.size()) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>({maxSize, 7, m_before.size() - m_at});
+        std::memcpy(data, m_before.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_before;
+    qint64 m_at = 0;
+};
+
 } // namespace
 
 class TestUserObjects : public QObject
@@ -58,6 +85,10 @@ private slots:
     void importLine_data();
     void importLine();
     void readOnlyFile();
+    void completeLines_data();
+    void completeLines();
+    void readFailsPartWay_data();
+    void readFailsPartWay();
     void fileErrors_data();
     void fileErrors();
     void startFolder_data();
@@ -277,6 +308,15 @@ void TestUserObjects::importLine_data()
     QTest::newRow("well-formed") << read("M42,Orion Nebula,052334,S053026")
                                  << QStringList{"05", "23", "34", "S", "05", "30", "26"}
                                  << QString();
+    QTest::newRow("DEC written with -") << read("M42,Orion Nebula,053517,-052328")
+                                        << QStringList{"05", "35", "17", "S", "05", "23", "28"}
+                                        << QString();
+    QTest::newRow("DEC written with +") << read("M31,Andromeda Galaxy,004244,+411609")
+                                        << QStringList{"00", "42", "44", "N", "41", "16", "09"}
+                                        << QString();
+    QTest::newRow("any other sign as written") << read("M31,Andromeda Galaxy,004244,n411609")
+                                               << QStringList{"00", "42", "44", "n", "41", "16", "09"}
+                                               << QString();
     QTest::newRow("cut name and description")
             << read("ABCDEFGHIJKLMNOPQRS,abcdefghijklmnopqrstuvwxyz1234567,052334,S053026")
             << QStringList{"05", "23", "34", "S", "05", "30", "26"} << QString();
@@ -330,23 +370,74 @@ void TestUserObjects::readOnlyFile()
     QVERIFY2(running.ok, qPrintable(running.error));
 }
 
+void TestUserObjects::completeLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cut mid-line") << QByteArray("a,b,c,d\nM4") << "a,b,c,d\n";
+    QTest::newRow("nothing whole") << QByteArray("M42,Ori") << "";
+    QTest::newRow("ends at CR") << QByteArray("a,b,c,d\r\ne,f,g,h\rM") << "a,b,c,d\r\ne,f,g,h\r";
+    QTest::newRow("UTF-8 cut inside a letter")
+            << QByteArray("M1,Cr\xC3\xA8me,053432,N220052\nM2,\xC3") << QString::fromUtf8("M1,Crème,053432,N220052\n");
+    QTest::newRow("Latin-1 stays Latin-1") << QByteArray("M1,Cr\xE8me,1,2\nM") << QString::fromLatin1("M1,Cr\xE8me,1,2\n");
+    QTest::newRow("UTF-16 LE cut inside a unit")
+            << QByteArray("\xFF\xFE") + encoded(QStringConverter::Utf16LE, "a,b,c,d\nef").chopped(1)
+            << "a,b,c,d\n";
+}
+
+void TestUserObjects::completeLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeCompleteUserObjectLines(bytes), text);
+}
+
+// Reading that stops on an error keeps the lines read whole before it, with their messages.
+void TestUserObjects::readFailsPartWay_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("messages");
+    const QString m1 = objectLine("M1", "Crab Nebula", "053432", "N220052");
+    QTest::newRow("at once") << QByteArray() << QStringList{} << QStringList{};
+    QTest::newRow("mid-line") << QByteArray("M1,Crab Nebula,053432,N220052\nM42,Orion Neb")
+                              << QStringList{m1} << QStringList{};
+    QTest::newRow("after a bad line") << QByteArray("\nM1,Crab Nebula,053432,N220052\r\n")
+                                      << QStringList{m1} << QStringList{Format};
+}
+
+void TestUserObjects::readFailsPartWay()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, messages);
+    FailingDevice device(before);
+    const FileRead file = readUserObjectDevice(device, QStringLiteral("objects.csv"));
+    QVERIFY(!file.ok);
+    QVERIFY(file.opened);
+    QCOMPARE(file.error, QStringLiteral("objects.csv: Input/output error"));
+    QCOMPARE(file.read.lines, lines);
+    QCOMPARE(file.read.messages, messages);
+}
+
 void TestUserObjects::fileErrors_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("systemText");
+    QTest::addColumn<bool>("opened");
 
     const auto openError = [](const QString &path) {
         QFile probe(path);
         return probe.open(QIODevice::ReadOnly) ? QString() : probe.errorString();
     };
     const QString missing = QDir::temp().filePath(QStringLiteral("handpad-no-such-dir/none.csv"));
-    QTest::newRow("missing file") << missing << openError(missing);
-    QTest::newRow("directory") << QDir::tempPath() << openError(QDir::tempPath());
+    QTest::newRow("missing file") << missing << openError(missing) << false;
+    QTest::newRow("directory") << QDir::tempPath() << openError(QDir::tempPath()) << false;
 #ifdef Q_OS_LINUX
     // Reading this from offset 0 fails with EIO: a read error after a good open.
     if (QFile::exists(QStringLiteral("/proc/self/mem")))
         QTest::newRow("read error")
-                << QStringLiteral("/proc/self/mem") << QString::fromLocal8Bit(std::strerror(EIO));
+                << QStringLiteral("/proc/self/mem") << QString::fromLocal8Bit(std::strerror(EIO)) << true;
 #endif
 }
 
@@ -354,10 +445,12 @@ void TestUserObjects::fileErrors()
 {
     QFETCH(QString, path);
     QFETCH(QString, systemText);
+    QFETCH(bool, opened);
     QVERIFY(!systemText.isEmpty());
 
     const FileRead file = readUserObjectFile(path);
     QVERIFY(!file.ok);
+    QCOMPARE(file.opened, opened);
     QCOMPARE(file.error, QDir::toNativeSeparators(path) + ": " + systemText);
     QVERIFY(file.read.lines.isEmpty());
     QVERIFY(file.read.messages.isEmpty());

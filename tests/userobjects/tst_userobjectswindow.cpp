@@ -132,6 +132,39 @@ private slots:
         QVERIFY(fx.messages.isEmpty());
     }
 
+    // A DEC written with a sign, as catalogues write it, is taken as N or S and sent.
+    void signedDecIsTakenAsNorthOrSouth_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("-") << QByteArray("M42,Orion Nebula,053517,-052328\n") << "S"
+                           << raw({250, 66, 49, 5, 35, 17, 1, 5, 23, 28, 251});
+        QTest::newRow("+") << QByteArray("M31,Andromeda Galaxy,004244,+411609\n") << "N"
+                           << raw({250, 66, 49, 0, 42, 44, 0, 41, 16, 9, 251});
+    }
+
+    void signedDecIsTakenAsNorthOrSouth()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, sign);
+        QFETCH(QByteArray, sent);
+        FormFixture fx;
+        QVERIFY(start(fx));
+        m_chosen = file("signed.csv", csv);
+        fx.click("btnUserObject");
+        auto *list = fx.child<QListWidget>("listBox1");
+        QCOMPARE(list->count(), 1);
+        // The list shows the line as the file has it.
+        QVERIFY(list->item(0)->text().endsWith(QString::fromLatin1(csv.trimmed().right(7))));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        fx.click("btnUserObject");
+        QCOMPARE(fx.child<QLineEdit>("textBox3")->text(), sign);
+        fx.click("btnSelect2");
+        QCOMPARE(fx.written(11), sent);
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.messages.join('|')));
+    }
+
     void importWithoutSelection()
     {
         FormFixture fx;
@@ -145,11 +178,12 @@ private slots:
         QCOMPARE(fx.child<QLineEdit>("textBox1")->text(), QString("MM"));
     }
 
-    // A second read from either mode: cancelled, a missing file, a read-only one, another list.
+    // A second read from either mode: cancelled, a missing file, a read-only one, another list,
+    // one that fails while it is read.
     void openFromEitherMode_data()
     {
         QTest::addColumn<bool>("fromList");
-        QTest::addColumn<QString>("chosen");   // "" cancel, "missing", or a file of one object
+        QTest::addColumn<QString>("chosen");   // "" cancel, "missing", "readerror", or a file of one object
         QTest::addColumn<bool>("listAfter");
         QTest::addColumn<QStringList>("lines");
 
@@ -161,6 +195,9 @@ private slots:
         QTest::newRow("missing file in list mode") << true << "missing" << true << TwoLines;
         QTest::newRow("read-only file") << false << "readonly" << true << m13;
         QTest::newRow("another file in list mode") << true << "readonly" << true << m13;
+        // Opened, then failing at its first read: the list starts empty, the mode stays.
+        QTest::newRow("read error in fields mode") << false << "readerror" << false << none;
+        QTest::newRow("read error in list mode") << true << "readerror" << true << none;
     }
 
     void openFromEitherMode()
@@ -179,6 +216,14 @@ private slots:
             m_chosen = m_dir.filePath("no such file.csv");
             messages << readUserObjectFile(m_chosen).error;
             QVERIFY(!messages.constFirst().isEmpty());
+        } else if (chosen == "readerror") {
+            // Reading this from offset 0 fails with EIO after a good open.
+            m_chosen = QStringLiteral("/proc/self/mem");
+            if (!QFile::exists(m_chosen))
+                QSKIP("no /proc/self/mem here");
+            const FileRead read = readUserObjectFile(m_chosen);
+            QVERIFY(read.opened && !read.ok);
+            messages << read.error;
         } else if (chosen == "readonly") {
             m_chosen = file("m13.csv", "M13,Hercules Cluster,164141,N362736\n");
             QVERIFY(QFile::setPermissions(m_chosen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

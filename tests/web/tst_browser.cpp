@@ -398,6 +398,58 @@ private slots:
         QVERIFY2(seconds.size() >= 2, qPrintable(messages()));
     }
 
+    // A wrong code's wait counts down on the code form, a second at a time, and then the form
+    // asks again; the page does not try a wrong code again by itself. The page's own script
+    // plays the user: a wrong code whenever the form asks again, until one must wait 2 s or
+    // more, whatever wrong codes came before.
+    void wrongCodeWaitCountsDown()
+    {
+        QVERIFY2(openPage(), qPrintable(openFailure));
+        fx.form->findChild<QPushButton *>(QStringLiteral("btnNewCode"))->click();
+        QVERIFY(waitForText("#codeMessage", "new access code"));
+        QVERIFY(!browser->execute(QStringLiteral(R"(
+            const message = document.getElementById('codeMessage');
+            const tryCode = (code) => {
+              document.getElementById('code').value = code;
+              document.getElementById('codeForm').requestSubmit();
+            };
+            window.waitMessages = [];
+            window.counting = false;
+            new MutationObserver(() => {
+              const text = message.textContent;
+              const wrong = /^Wrong code\. Try again(?: in (\d+) s)?\.$/.exec(text);
+              if (!wrong) return;
+              if (window.counting) { window.waitMessages.push(text); return; }
+              if (Number(wrong[1] || 0) >= 2) { window.counting = true; window.waitMessages.push(text); return; }
+              if (!wrong[1]) tryCode('0000000000');
+            }).observe(message, { childList: true, characterData: true, subtree: true });
+            tryCode('0000000000');
+            return true;)")).isUndefined());
+        const auto seen = [&] { return browser->execute("return window.waitMessages").toArray(); };
+        const auto said = [&] { return QString::fromUtf8(QJsonDocument(seen()).toJson()); };
+        QVERIFY2(waitUntil([&] {
+            const QJsonArray m = seen();
+            return !m.isEmpty() && m.last().toString() == QLatin1String("Wrong code. Try again.");
+        }, 90000), qPrintable(said()));
+        const QJsonArray messages = seen();
+        static const QRegularExpression counting(QStringLiteral(R"(^Wrong code\. Try again in (\d+) s\.$)"));
+        int before = -1;
+        for (qsizetype i = 0; i + 1 < messages.size(); ++i) {
+            const auto m = counting.match(messages.at(i).toString());
+            QVERIFY2(m.hasMatch(), qPrintable(said()));
+            QVERIFY2(before < 0 || m.captured(1).toInt() == before - 1, qPrintable(said()));
+            before = m.captured(1).toInt();
+        }
+        QVERIFY2(messages.size() >= 3 && before == 1, qPrintable(said()));
+        QCOMPARE(web->pageCount(), 0);
+        // The right code admits the page again once it is looked at.
+        QVERIFY(browser->execute(QStringLiteral(R"(
+            document.getElementById('code').value = '%1';
+            document.getElementById('codeForm').requestSubmit();
+            return true;)").arg(web->code())).toBool());
+        QVERIFY(waitUntil([&] { return web->pageCount() == 1 && displayed("#richTxtRx"); }, 60000));
+    }
+
     // All places for pages taken: the page says so, counts 10 s down and comes back by itself
     // with what it came with, its token kept. A start script stands in for a full handpad:
     // the page's first connection is answered "full" and never reaches the server.
@@ -697,6 +749,27 @@ private slots:
                     return false;
             return windowTexts(date) == expectedDate;
         }, 5000), qPrintable(windowTexts(date + clock).join(' ')));
+        // Which zone the phone's clock was read in: its offset and, where it has one, its name.
+        const int minutes = browser->execute("return -new Date().getTimezoneOffset()").toInt();
+        const QString zoneName =
+            browser->execute("return Intl.DateTimeFormat().resolvedOptions().timeZone || ''").toString();
+        QString utc = QStringLiteral("UTC%1%2:%3")
+                          .arg(minutes < 0 ? '-' : '+')
+                          .arg(qAbs(minutes) / 60, 2, 10, QLatin1Char('0'))
+                          .arg(qAbs(minutes) % 60, 2, 10, QLatin1Char('0'));
+        if (!zoneName.isEmpty())
+            utc += QStringLiteral(" (%1)").arg(zoneName);
+        QVERIFY(waitForText("#phoneTimeZone", QStringLiteral("Filled in with this phone's time, in its time zone %1.").arg(utc)));
+        // Where the phone's user looks: by the button just tapped, under the fields it filled.
+        const QJsonArray at = browser->execute(R"(
+            const box = (id) => document.getElementById(id).getBoundingClientRect();
+            const note = box('phoneTimeZone');
+            return [note.top, note.bottom, note.right, box('textBox14').bottom, box('btnPhoneTime').top];)")
+                                  .toArray();
+        QVERIFY2(at.size() == 5 && at[0].toDouble() >= at[3].toDouble() && at[1].toDouble() <= at[4].toDouble()
+                     && at[1].toDouble() > at[0].toDouble() && at[2].toDouble() <= PhoneWidth,
+                 qPrintable(QString::fromUtf8(QJsonDocument(at).toJson(QJsonDocument::Compact))));
+        shoot("page-phone-time");
 
         QVERIFY(fx.screen(entry('7')));
         QVERIFY(waitUntil([&] { return displayed("#btnPhoneZone"); }, 20000));
@@ -909,6 +982,17 @@ private slots:
         QCOMPARE(notInWords(de), QString());
         QCOMPARE(misfits(), QString());
         shoot("page-de");
+
+        // The status column's words are Handpad's reading of the mount's bytes: German too.
+        QVERIFY(fx.screen(status("RA 05h35m17s", "DEC -05d23m28s", "", 249, 1, 3, 1, 0)));
+        for (const char *word : {"ON", "SPEED", "Sidereal", "TELESCOPE"})
+            QVERIFY2(!de.value(word).toString().isEmpty() && de.value(word) != QLatin1String(word), word);
+        QVERIFY(waitForText("#lblTracking", de.value("ON").toString()));
+        QVERIFY(waitForText("#lblSlewMode", de.value("SPEED").toString()));
+        QVERIFY(waitForText("#lblTrackingSpeed", de.value("Sidereal").toString()));
+        QVERIFY(waitForText("#lblDidplayedCoordinates", de.value("TELESCOPE").toString()));
+        QCOMPARE(notInWords(de), QString());
+        shoot("page-de-status");
 
         QVERIFY(fx.screen(entry('3')));
         QVERIFY2(waitForText("#label14", de.value("Enter Coordinates").toString()),

@@ -70,8 +70,8 @@ private slots:
             }
         }
         QVERIFY(fromHtml > 20);
-        // The mount's words and the product's name are not among them.
-        QVERIFY(!found.contains(QStringLiteral("Handpad")) && !found.contains(QStringLiteral("OFF")));
+        // The product's name is not among them; the status column's words are Handpad's own.
+        QVERIFY(!found.contains(QStringLiteral("Handpad")) && found.contains(QStringLiteral("OFF")));
 
         const QSet<QString> table = tableSources();
         QStringList missing;

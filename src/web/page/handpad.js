@@ -54,6 +54,7 @@
   let retryTimer = null;     // a connection again later, or the count down to it
   let lastHello = null;      // what the current connection said first
   let retryStopped = null;   // the code form's text if typing stops a coming retry of the code
+  let wrongCodeTimer = null; // the count down of a wrong code's wait on the code form
   let noticeTimer = null;
   let watchdog = null;
   let lastHeard = 0;         // when the socket last said something, or was opened
@@ -282,6 +283,24 @@
     tick();
   }
 
+  // A wrong code's wait is counted down on the code form, which then just asks again; any
+  // other word on the form meanwhile ends the count.
+  function wrongCodeWait(waitMs) {
+    clearTimeout(wrongCodeTimer);
+    const until = Date.now() + (Number(waitMs) || 0);
+    let said = null;
+    const tick = () => {
+      const message = byId('codeMessage');
+      if (said !== null && (message.textContent !== said || byId('codeForm').hidden)) return;
+      const left = until - Date.now();
+      const first = said === null;
+      said = left > 0 ? t('Wrong code. Try again in %1 s.', Math.ceil(left / 1000)) : t('Wrong code. Try again.');
+      if (first) showCodeForm(said); else message.textContent = said;
+      if (left > 0) wrongCodeTimer = setTimeout(tick, (left - 1) % 1000 + 1);
+    };
+    tick();
+  }
+
   function receive(m) {
     codeRetrying = false;
     switch (m.type) {
@@ -298,7 +317,6 @@
       // This connection is over; closed here so that it ends quietly.
       if (socket) { socket.onclose = null; socket.close(); }
       lost('', 0);
-      const seconds = Math.ceil((m.waitMs || 0) / 1000);
       // The program that serves says where its code is, in this page's words: a window's setup
       // view, or a file.
       const where = typeof m.where === 'string' ? m.where : '';
@@ -323,7 +341,7 @@
           (s) => t('Handpad has as many pages open as it takes: close one on another device; trying again in %1 s.', s),
           t('Handpad has as many pages open as it takes: close one on another device, then press the button.'));
       } else {
-        showCodeForm(seconds > 0 ? t('Wrong code. Try again in %1 s.', seconds) : t('Wrong code. Try again.'));
+        wrongCodeWait(m.waitMs);
       }
       break;
     }
@@ -399,7 +417,7 @@
       byId(id).classList.toggle('gone', !key.visible);
     }
     for (const id of ['lblTracking', 'lblSlewMode', 'lblTrackingSpeed', 'lblDidplayedCoordinates'])
-      byId(id).textContent = state[id] || '';
+      byId(id).textContent = t(String(state[id] || ''));
     showSlew(Number(state.slewDirection) || 0);
     showPanel(Panels[state.panel] ? state.panel : '', t(String(state.label14 || '')));
   }
@@ -751,8 +769,28 @@
     showFieldText(id, text);
     sendCounted({ type: 'field', id: id, text: text });
   }
+  // The zone the phone's clock keeps, as a user reads it: "UTC+01:00 (Europe/Berlin)".
+  function zoneOf(date) {
+    const offset = -date.getTimezoneOffset();
+    const minutes = Math.abs(offset);
+    const two = (n) => String(n).padStart(2, '0');
+    const utc = 'UTC' + (offset < 0 ? '-' : '+') + two(Math.floor(minutes / 60)) + ':' + two(minutes % 60);
+    let name = '';
+    try { name = Intl.DateTimeFormat().resolvedOptions().timeZone || ''; } catch (e) { name = ''; }
+    return name ? utc + ' (' + name + ')' : utc;
+  }
+  // The phone's clock is taken as the site's local time: the panel says whose zone that is,
+  // under the fields it filled.
   function phoneTime() {
     const now = new Date();
+    let note = byId('phoneTimeZone');
+    if (!note) {
+      note = document.createElement('p');
+      note.id = 'phoneTimeZone';
+      note.className = 'hint';
+      byId('panel23').appendChild(note);
+    }
+    note.textContent = t("Filled in with this phone's time, in its time zone %1.", zoneOf(now));
     typeInto('textBox9', String(now.getFullYear()));
     typeInto('textBox10', String(now.getMonth() + 1));
     typeInto('textBox11', String(now.getDate()));
