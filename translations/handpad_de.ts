@@ -1296,6 +1296,10 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
 
 Handpad läuft ohne Mitschnitt weiter. Wählen Sie eine Datei in einem Ordner, in den Sie schreiben dürfen.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
 </context>
 <context>
     <name>hp::UnavailableLink</name>

@@ -1296,6 +1296,10 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
 
 Handpad sigue funcionando sin registro. Elija un archivo en una carpeta en la que pueda escribir.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
 </context>
 <context>
     <name>hp::UnavailableLink</name>

@@ -1296,6 +1296,10 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
 
 Handpad continue sans trace. Choisissez un fichier dans un dossier où vous pouvez écrire.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c&apos;est un lien symbolique</translation>
+    </message>
 </context>
 <context>
     <name>hp::UnavailableLink</name>

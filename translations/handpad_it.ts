@@ -1296,6 +1296,10 @@ Handpad runs on without a trace. Choose a file in a folder you can write to.</so
 
 Handpad continua senza traccia. Scegli un file in una cartella in cui puoi scrivere.</translation>
     </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un collegamento simbolico</translation>
+    </message>
 </context>
 <context>
     <name>hp::UnavailableLink</name>

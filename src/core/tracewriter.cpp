@@ -5,6 +5,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace hp {
 
 namespace {
@@ -71,18 +79,51 @@ QString printable(std::uint8_t code)
 bool TraceWriter::open(const QString &path, QString *error)
 {
     close();
-    m_file.setFileName(path);
+    m_path = path;
     return openFile(error);
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// Opened as itself, never through a link at its path (a link another user left in a shared
+// folder would make the owner's own files grow, or change their mode).
+int openNoLink(const QString &path, int flags)
+{
+    return ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+} // namespace
+#endif
+
 bool TraceWriter::openFile(QString *error)
 {
-    const QString path = m_file.fileName();
+    const QString &path = m_path;
+    QString why;
     // Unbuffered: each line is one write, on disk as soon as it is written.
-    constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, OwnerOnly)) {
+    constexpr auto Mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+#ifdef Q_OS_UNIX
+    const int fd = openNoLink(path, O_WRONLY | O_APPEND | O_CREAT);
+    if (fd >= 0 && m_file.open(fd, Mode, QFileDevice::AutoCloseHandle)) {
         // Frames hold the site and the user's objects: a file made wider by another program,
         // or before, is narrowed now, and so is the one kept from before it.
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        if (const int kept = openNoLink(path + QStringLiteral(".1"), O_RDONLY | O_NONBLOCK); kept >= 0) {
+            struct stat st = {};
+            if (::fstat(kept, &st) == 0 && S_ISREG(st.st_mode))
+                ::fchmod(kept, S_IRUSR | S_IWUSR);
+            ::close(kept);
+        }
+        m_size = m_file.size();
+        return true;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    why = errno == ELOOP ? Words::tr("it is a symbolic link") : QString::fromLocal8Bit(std::strerror(errno));
+#else
+    constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    m_file.setFileName(path);
+    if (m_file.open(Mode, OwnerOnly)) {
         m_file.setPermissions(OwnerOnly);
         const QString kept = path + QStringLiteral(".1");
         if (QFile::exists(kept))
@@ -90,10 +131,12 @@ bool TraceWriter::openFile(QString *error)
         m_size = m_file.size();
         return true;
     }
+    why = m_file.errorString();
+#endif
     if (error)
         *error = Words::tr("The trace file %1 cannot be opened: %2\n\nHandpad runs on without a trace. "
                     "Choose a file in a folder you can write to.")
-                     .arg(path, m_file.errorString());
+                     .arg(path, why);
     return false;
 }
 
@@ -165,9 +208,20 @@ void TraceWriter::writeLine(const char *direction, const QByteArray &frame, cons
 
 void TraceWriter::startAfresh()
 {
-    const QString path = m_file.fileName();
+    const QString &path = m_path;
     const QString kept = path + QStringLiteral(".1");
+#ifdef Q_OS_UNIX
+    // What is moved aside is the file that was written, not whatever its name holds now.
+    struct stat written = {}, named = {};
+    const bool same = ::fstat(int(m_file.handle()), &written) == 0
+                      && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+                      && written.st_dev == named.st_dev && written.st_ino == named.st_ino;
     m_file.close();
+    if (!same)
+        return;
+#else
+    m_file.close();
+#endif
     QFile::remove(kept);
     // Where the old file cannot be moved aside, the trace ends rather than growing on.
     if (!QFile::rename(path, kept) || !openFile(nullptr))

@@ -25,7 +25,7 @@ public:
     bool open(const QString &path, QString *error);
     void close();
     bool isOpen() const { return m_file.isOpen(); }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
     void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
 
     // A frame from the mount; displayText is what the screen decoder made of it, if anything.
@@ -42,6 +42,7 @@ private:
     bool openFile(QString *error);
     void startAfresh();
 
+    QString m_path;
     QFile m_file;
     qint64 m_size = 0;
     qint64 m_maxBytes = DefaultMaxBytes;

@@ -46,15 +46,25 @@ Settings::Settings()
     : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                           QStringLiteral("Handpad"), QStringLiteral("handpad")))
 {
-    if (m_store->status() != QSettings::NoError)
-        warnOnce(QStringLiteral("cannot read %1").arg(m_store->fileName()));
+    checkStore();
 }
 
 Settings::Settings(const QString &iniFile)
     : m_store(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
-    if (m_store->status() != QSettings::NoError)
+    checkStore();
+}
+
+void Settings::checkStore()
+{
+    // A link at the file's own path would send what Handpad writes (the web handpad's code
+    // among it) wherever it points: neither read nor written through.
+    if (QFileInfo(m_store->fileName()).isSymLink()) {
+        m_refused = true;
+        warnOnce(QStringLiteral("%1 is a symbolic link, which Handpad does not follow").arg(m_store->fileName()));
+    } else if (m_store->status() != QSettings::NoError) {
         warnOnce(QStringLiteral("cannot read %1").arg(m_store->fileName()));
+    }
 }
 
 Settings::~Settings()
@@ -73,13 +83,15 @@ void Settings::warnOnce(const QString &what) const
 QVariant Settings::read(const QString &key) const
 {
     // A store that could not be parsed holds nothing trustworthy.
-    if (m_store->status() == QSettings::FormatError)
+    if (m_refused || m_store->status() == QSettings::FormatError)
         return {};
     return m_store->value(key);
 }
 
 void Settings::write(const QString &key, const QVariant &value)
 {
+    if (m_refused)
+        return;
     // The same value again leaves the file alone: a page may ask as often as it likes.
     if (m_store->contains(key)) {
         // What was read from the file is text until it is asked for as what it is.
@@ -96,6 +108,8 @@ QString Settings::webCode() const { return read(WebCode).toString(); }
 
 void Settings::setWebCode(const QString &code)
 {
+    if (m_refused)
+        return;
     // Written over a file of the owner's alone, which keeps its mode when it is rewritten.
     const QString path = m_store->fileName();
     constexpr auto OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -114,6 +128,8 @@ void Settings::setWebCode(const QString &code)
 
 bool Settings::sync()
 {
+    if (m_refused)
+        return false;
     m_store->sync();
     if (m_store->status() == QSettings::NoError)
         return true;

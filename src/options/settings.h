@@ -79,9 +79,11 @@ private:
     QVariant read(const QString &key) const;
     void write(const QString &key, const QVariant &value);
     void warnOnce(const QString &what) const;
+    void checkStore();
 
     std::unique_ptr<QSettings> m_store;
     mutable bool m_warned = false;
+    bool m_refused = false; // a link at its path: not followed
 };
 
 } // namespace hp

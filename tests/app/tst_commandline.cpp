@@ -269,6 +269,35 @@ private slots:
         QCOMPARE(s.traceFile(), QStringLiteral("/tmp/trace.txt"));
     }
 
+    // A link at the settings file's path is not followed: what it points to is neither read
+    // (the defaults) nor written (the web handpad's code among it).
+    void settingsLinkNotFollowed()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("links are a Unix matter here");
+#endif
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("elsewhere.ini"));
+        const QString file = dir.filePath(QStringLiteral("handpad.ini"));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\nlastPort=ttyUSB7\n");
+        }
+        QVERIFY(QFile::link(target, file));
+        {
+            Settings s(file);
+            QCOMPARE(s.lastPort(), QString());
+            s.setLastPort(QStringLiteral("ttyUSB0"));
+            s.setWebCode(QStringLiteral("5830146927"));
+            QVERIFY(!s.sync());
+        }
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[General]\nlastPort=ttyUSB7\n"));
+        QVERIFY(QFileInfo(file).isSymLink());
+    }
+
     // Exit status and words of the real program, before any window.
     void realProgramRefuses_data()
     {

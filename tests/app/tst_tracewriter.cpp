@@ -54,6 +54,46 @@ private slots:
         }
     }
 
+    // A link at the trace's own path, or at its .1, another user may have left in a shared
+    // folder: the trace is not written through it, nor its target's mode changed.
+    void linksNotFollowed_data()
+    {
+        QTest::addColumn<bool>("atKept"); // the link at FILE.1, else at FILE
+        QTest::newRow("a link at the trace") << false;
+        QTest::newRow("a link at the kept one") << true;
+    }
+
+    void linksNotFollowed()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("links are a Unix matter here");
+#endif
+        QFETCH(bool, atKept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.txt"));
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ReadOther;
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the owner's own file\n");
+        }
+        QVERIFY(QFile::setPermissions(victim, wide));
+        QVERIFY(QFile::link(victim, atKept ? path + QStringLiteral(".1") : path));
+        TraceWriter trace;
+        QString error;
+        QCOMPARE(trace.open(path, &error), atKept);
+        if (atKept)
+            trace.event(QStringLiteral("port opened /dev/ttyUSB0"));
+        else
+            QVERIFY2(error.contains(path) && error.contains(QStringLiteral("symbolic link")), qPrintable(error));
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the owner's own file\n"));
+        QCOMPARE(QFileInfo(victim).permissions() & wide, wide);
+    }
+
     // Past the limit the file starts afresh; the one before is kept as FILE.1, replacing an
     // older FILE.1; nothing is written past the limit into either.
     void startsAfreshPastTheLimit()
