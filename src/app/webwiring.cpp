@@ -92,10 +92,13 @@ void makeWebHandpad(MyForm &form, const Options &options)
         keepCode();
         QObject::connect(&web, &WebHandpad::codeChanged, &web, keepCode);
     }
-    QString notKept;
-    if (!web.keepTokensIn(TokenStore(TokenStore::defaultPath()), &notKept))
+    QString notKept, replaced;
+    if (!web.keepTokensIn(TokenStore(TokenStore::defaultPath()), &notKept, &replaced))
         std::fprintf(stderr, "handpad: admitted pages are not kept across restarts: %s\n",
                      qPrintable(notKept));
+    if (!replaced.isEmpty())
+        std::fprintf(stderr, "handpad: the store of admitted pages was not taken (%s): a new one replaces it\n",
+                     qPrintable(replaced));
     attachWebHandpad(form, web, options);
 }
 

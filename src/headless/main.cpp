@@ -79,9 +79,11 @@ int main(int argc, char *argv[])
     hp::Settings settings;
     hp::HeadlessHandpad service(command.options, &settings);
     // Phones stay admitted across restarts and reboots, for as long as the code stays.
-    QString notKept;
-    if (!service.web().keepTokensIn(hp::TokenStore(hp::TokenStore::defaultPath()), &notKept))
+    QString notKept, replaced;
+    if (!service.web().keepTokensIn(hp::TokenStore(hp::TokenStore::defaultPath()), &notKept, &replaced))
         service.log(QStringLiteral("admitted pages are not kept across restarts: %1").arg(notKept));
+    if (!replaced.isEmpty())
+        service.log(QStringLiteral("the store of admitted pages was not taken (%1): a new one replaces it").arg(replaced));
     hp::TerminationSignals termination;
     QObject::connect(&termination, &hp::TerminationSignals::received, &app, [&](int number) {
         if (number == SIGHUP) {

@@ -28,8 +28,10 @@ public:
     QString path() const { return m_path; }
     // The tokens kept for this code; none when the file is missing, unreadable, of another
     // code or not ours. whole, if given, tells whether the file is ours, of this code, and gave
-    // every entry it holds: saving them again would change nothing but the salt.
-    std::vector<Token> load(const QString &code, bool *whole = nullptr) const;
+    // every entry it holds: saving them again would change nothing but the salt. refused, if
+    // given, says why a file that is there was not taken (a link, another user's, open to
+    // others): it is to be replaced.
+    std::vector<Token> load(const QString &code, bool *whole = nullptr, QString *refused = nullptr) const;
     // False, with the reason, when the file cannot be written.
     bool save(const QString &code, const std::vector<Token> &tokens, QString *error = nullptr) const;
 

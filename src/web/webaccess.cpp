@@ -1,5 +1,7 @@
 #include "web/webaccess.h"
 
+#include <cstdio>
+
 #include "web/addressgroup.h"
 
 #include <QDateTime>
@@ -31,19 +33,28 @@ WebAccess::WebAccess(const QString &code)
 {
 }
 
-bool WebAccess::keepTokensIn(const TokenStore &store, QString *error)
+bool WebAccess::keepTokensIn(const TokenStore &store, QString *error, QString *replaced)
 {
     m_store = store;
     const bool none = m_tokens.empty();
     bool whole = false;
-    const std::vector<TokenStore::Token> kept = m_store.load(m_code, &whole);
-    for (const TokenStore::Token &t : kept)
+    QString refused;
+    const std::vector<TokenStore::Token> kept = m_store.load(m_code, &whole, &refused);
+    if (replaced)
+        *replaced = refused;
+    // A use in the future (a clock set wrong, or a file made so) counts as now: it expires.
+    const qint64 now = m_wallClock();
+    bool future = false;
+    for (TokenStore::Token t : kept) {
+        future = future || t.usedMs > now;
+        t.usedMs = std::min(t.usedMs, now);
         m_tokens.push_back(t);
+    }
     while (m_tokens.size() > std::size_t(MaxTokens))
         m_tokens.pop_front();
     dropExpired();
     // Nothing went and nothing came: the file stays as it is, and a start writes nothing.
-    if (none && whole && m_tokens.size() == kept.size())
+    if (none && whole && !future && m_tokens.size() == kept.size())
         return true;
     QString why;
     // Written at once: the tokens of another code, and expired ones, go now.
@@ -64,7 +75,13 @@ void WebAccess::dropExpired()
 
 void WebAccess::save()
 {
-    m_store.save(m_code, {m_tokens.begin(), m_tokens.end()});
+    QString why;
+    if (!m_store.save(m_code, {m_tokens.begin(), m_tokens.end()}, &why) && why != m_saveFailure) {
+        // Told once for each reason: pages admitted from now on are not kept across a restart.
+        std::fprintf(stderr, "handpad: admitted pages cannot be kept: %s\n", qPrintable(why));
+        std::fflush(stderr);
+    }
+    m_saveFailure = why;
 }
 
 void WebAccess::revokeTokens()

@@ -63,8 +63,10 @@ public:
 
     // Tokens kept in store from now on, those it holds for this code taken back (expired ones
     // dropped). The store is written at once only when that dropped something. False, with the
-    // reason, when it cannot be written.
-    bool keepTokensIn(const TokenStore &store, QString *error = nullptr);
+    // reason, when it cannot be written. replaced, if given, says why a file there was not
+    // taken (a link, another user's, open to others) and is written anew. A failed save later
+    // is told on standard error, once for each reason.
+    bool keepTokensIn(const TokenStore &store, QString *error = nullptr, QString *replaced = nullptr);
     // The wall clock for a token's age (tests): ms since the epoch.
     void setWallClock(std::function<qint64()> clock) { m_wallClock = std::move(clock); }
     int tokenCount() const { return int(m_tokens.size()); }
@@ -84,6 +86,7 @@ private:
     QString m_code;
     std::deque<TokenStore::Token> m_tokens;
     TokenStore m_store;
+    QString m_saveFailure; // the last save's, told once
     std::function<qint64()> m_wallClock;
     QHash<QHostAddress, Guesser> m_guessers;
     // When the ceiling would be back to a full burst (a virtual clock: each wrong code moves it

@@ -102,9 +102,9 @@ public:
 
     // Admitted browsers kept in store across restarts (the tokens of this code); false, with
     // the reason, when it cannot be written.
-    bool keepTokensIn(const TokenStore &store, QString *error)
+    bool keepTokensIn(const TokenStore &store, QString *error, QString *replaced = nullptr)
     {
-        return m_access.keepTokensIn(store, error);
+        return m_access.keepTokensIn(store, error, replaced);
     }
     // A new access code: the old one and every token admitted with it stop working, and the
     // pages admitted with them are sent back to the code prompt.

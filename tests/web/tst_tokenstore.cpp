@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace hp;
 
 namespace {
@@ -173,6 +178,85 @@ private slots:
         QCOMPARE(again.access.tokenCount(), 0);
         QVERIFY(!again.access.admits(token));
         QVERIFY(!again.access.tryCode(Code, Home, 0).token.isEmpty());
+    }
+
+    // A store that is a link, another user's, or open to others is not taken (it could admit
+    // anyone, or give the code's check value to guess against): it is said why, and a new
+    // file of the owner's alone takes its place; a link's target is left as it was.
+    void refusedAndReplaced_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("readable by others") << "0644" << "open to other users";
+        QTest::newRow("readable by the group") << "0640" << "open to other users";
+        QTest::newRow("a link to a store of ours") << "link" << "symbolic link";
+        QTest::newRow("another user's") << "nobody" << "another user";
+    }
+
+    void refusedAndReplaced()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("owners, modes and links are a Unix matter here");
+#else
+        QFETCH(QString, how);
+        QFETCH(QString, says);
+        if (how == "nobody" && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user here");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.json"));
+        QString token;
+        {
+            Start first(how == "link" ? elsewhere : path, Code, 0);
+            token = first.admit();
+        }
+        QByteArray before;
+        if (how == "link") {
+            QFile f(elsewhere);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (how == "nobody") {
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(how.toInt(nullptr, 8))), 0);
+        }
+        WebAccess access(Code);
+        access.setWallClock([] { return qint64(0); });
+        QString error, replaced;
+        QVERIFY2(access.keepTokensIn(TokenStore(path), &error, &replaced), qPrintable(error));
+        QVERIFY2(replaced.contains(says) && replaced.contains(path), qPrintable(replaced));
+        QVERIFY(!access.admits(token));
+        const QFileInfo now(path);
+        QVERIFY(now.isFile() && !now.isSymLink());
+        QCOMPARE(now.ownerId(), ::geteuid());
+        QCOMPARE(now.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        if (how == "link") {
+            QFile f(elsewhere);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+#endif
+    }
+
+    // A use in the future (a clock set wrong, or a file made so) counts as now: the token
+    // still expires 30 days after the start that read it.
+    void usedInTheFutureCountsAsNow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        QString token;
+        {
+            Start future(path, Code, 3650 * Day);
+            token = future.admit();
+        }
+        {
+            Start today(path, Code, 0);
+            QVERIFY(today.access.admits(token));
+        }
+        Start later(path, Code, 31 * Day);
+        QVERIFY(!later.access.admits(token));
     }
 };
 
