@@ -57,6 +57,8 @@ Settings::Settings(const QString &iniFile)
 
 void Settings::checkStore()
 {
+    m_pending.setSingleShot(true);
+    QObject::connect(&m_pending, &QTimer::timeout, &m_pending, [this] { writeNow(); });
     // A link at the file's own path would send what Handpad writes (the web handpad's code
     // among it) wherever it points: neither read nor written through.
     if (QFileInfo(m_store->fileName()).isSymLink()) {
@@ -69,7 +71,8 @@ void Settings::checkStore()
 
 Settings::~Settings()
 {
-    sync();
+    if (!m_refused)
+        writeNow();
 }
 
 void Settings::warnOnce(const QString &what) const
@@ -130,11 +133,25 @@ bool Settings::sync()
 {
     if (m_refused)
         return false;
+    if (m_lastWrite.isValid() && m_lastWrite.elapsed() < MinWriteIntervalMs) {
+        if (!m_pending.isActive())
+            m_pending.start(int(MinWriteIntervalMs - m_lastWrite.elapsed()));
+        // Held back: it fares as the last write did.
+        return m_written;
+    }
+    return writeNow();
+}
+
+bool Settings::writeNow()
+{
+    m_pending.stop();
+    m_lastWrite.start();
+    ++m_writes;
     m_store->sync();
-    if (m_store->status() == QSettings::NoError)
-        return true;
-    warnOnce(QStringLiteral("cannot write %1").arg(m_store->fileName()));
-    return false;
+    m_written = m_store->status() == QSettings::NoError;
+    if (!m_written)
+        warnOnce(QStringLiteral("cannot write %1").arg(m_store->fileName()));
+    return m_written;
 }
 
 QString Settings::lastPort() const { return read(LastPort).toString(); }

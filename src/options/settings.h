@@ -3,8 +3,10 @@
 
 #include "core/connectionmemory.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <memory>
@@ -72,8 +74,12 @@ public:
     QString webCode() const;
     void setWebCode(const QString &code);
 
-    // Writes what is pending; false (told once on standard error) when the store refuses.
+    // Writes what is pending; false (told once on standard error) when the store refuses. At
+    // most one write a second (a page may toggle a setting many times, and a small board's card
+    // wears): a sync within a second of the last write writes once that second is over.
+    static constexpr int MinWriteIntervalMs = 1000;
     bool sync() override;
+    int writes() const { return m_writes; } // the file written, for tests
 
 private:
     QVariant read(const QString &key) const;
@@ -84,6 +90,11 @@ private:
     std::unique_ptr<QSettings> m_store;
     mutable bool m_warned = false;
     bool m_refused = false; // a link at its path: not followed
+    QElapsedTimer m_lastWrite;
+    QTimer m_pending;       // the write held back to keep the pace
+    int m_writes = 0;
+    bool m_written = true; // the last write went through
+    bool writeNow();
 };
 
 } // namespace hp

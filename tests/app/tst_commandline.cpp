@@ -269,6 +269,26 @@ private slots:
         QCOMPARE(s.traceFile(), QStringLiteral("/tmp/trace.txt"));
     }
 
+    // A page toggling a setting many times a second writes the file at most once a second:
+    // the first change at once, the rest once that second is over, the last value kept.
+    void settingsWrittenAtMostOnceASecond()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("handpad.ini"));
+        Settings s(file);
+        for (int i = 0; i < 99; ++i) {
+            s.setReconnect(i % 2 == 1);
+            QVERIFY(s.sync());
+        }
+        QCOMPARE(s.writes(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return s.writes() == 2; }, 20000));
+        QCOMPARE(Settings(file).reconnect(), false);
+        s.setReconnect(true);
+        QVERIFY(s.sync());
+        QVERIFY(QTest::qWaitFor([&] { return s.writes() == 3; }, 20000));
+        QCOMPARE(Settings(file).reconnect(), true);
+    }
+
     // A link at the settings file's path is not followed: what it points to is neither read
     // (the defaults) nor written (the web handpad's code among it).
     void settingsLinkNotFollowed()
