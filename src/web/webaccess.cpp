@@ -155,6 +155,32 @@ WebAccess::Result WebAccess::tryCode(const QString &code, const QHostAddress &cl
     return r;
 }
 
+WebAccess::Result WebAccess::tryToken(const QString &token, const QHostAddress &client, qint64 nowMs)
+{
+    // A token that admits nobody is a guess like a wrong code: counted and slowed the same way,
+    // the waits between them included.
+    Result r;
+    const QHostAddress from = addressGroup(client);
+    Guesser g = m_guessers.value(from);
+    if (nowMs < g.nextTryMs) {
+        r.verdict = Verdict::Wait;
+        r.waitMs = int(g.nextTryMs - nowMs);
+        return r;
+    }
+    if (admits(token)) {
+        r.verdict = Verdict::Admitted;
+        return r;
+    }
+    m_ceilingAtMs = std::max(m_ceilingAtMs, nowMs) + CeilingIntervalMs;
+    ++m_wrongTotal;
+    ++g.wrong;
+    r.waitMs = delayAfter(g.wrong);
+    g.nextTryMs = nowMs + r.waitMs;
+    g.lastWrongMs = nowMs;
+    remember(from, g);
+    return r;
+}
+
 bool WebAccess::admits(const QString &token)
 {
     dropExpired();

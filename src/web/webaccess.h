@@ -50,6 +50,9 @@ public:
     Result tryCode(const QString &code, const QHostAddress &from, qint64 nowMs);
     // True for a token of this code, not expired; its use is noted.
     bool admits(const QString &token);
+    // A page's token from an address: admitted, or counted and slowed as a wrong code is
+    // (Wait while the address waits, however good the token).
+    Result tryToken(const QString &token, const QHostAddress &from, qint64 nowMs);
     // Wrong codes looked at since the start, from all addresses.
     int wrongTries() const { return m_wrongTotal; }
 

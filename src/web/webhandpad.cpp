@@ -420,7 +420,15 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     // What Handpad tells this page comes in the first of the phone's languages it speaks.
     const QString language = PageTexts::spokenOf(message.value(QLatin1String("languages")));
     if (token.isString()) {
-        if (!m_access.admits(token.toString())) {
+        const WebAccess::Result r =
+            m_access.tryToken(token.toString(), page.socket->peerAddress(), m_clock.elapsed());
+        if (r.verdict == WebAccess::Verdict::Wait) {
+            send(page, {{QStringLiteral("type"), QStringLiteral("refused")},
+                        {QStringLiteral("reason"), QStringLiteral("wait")},
+                        {QStringLiteral("waitMs"), r.waitMs}});
+            return;
+        }
+        if (r.verdict != WebAccess::Verdict::Admitted) {
             const Phrasebook::Speaking speaking(language);
             // A stranger with any token is not told where the code file is.
             send(page, {{QStringLiteral("type"), QStringLiteral("refused")},

@@ -220,6 +220,29 @@ private slots:
         QCOMPARE(access.wrongTries(), wrong);
     }
 
+    // A token that admits nobody is a guess as a wrong code is: counted, and slowing its
+    // address (a good token and the right code with it) as wrong codes do; other addresses
+    // are not slowed.
+    void tokensCountAsGuesses()
+    {
+        WebAccess access(Right);
+        const QHostAddress home(QStringLiteral("192.168.1.20")), guesser(QStringLiteral("10.0.0.9"));
+        const QString good = access.tryCode(Right, home, 0).token;
+        QVERIFY(!good.isEmpty());
+        WebAccess::Result last;
+        for (int i = 0; i < WebAccess::FreeTries; ++i) {
+            last = access.tryToken(QStringLiteral("forged-%1").arg(i), guesser, 0);
+            QCOMPARE(last.verdict, V::Wrong);
+        }
+        QVERIFY(last.waitMs > 0);
+        QCOMPARE(access.wrongTries(), WebAccess::FreeTries);
+        QCOMPARE(access.tryToken(good, guesser, last.waitMs - 1).verdict, V::Wait);
+        QCOMPARE(access.tryCode(Right, guesser, last.waitMs - 1).verdict, V::Wait);
+        QCOMPARE(access.tryToken(good, home, last.waitMs - 1).verdict, V::Admitted);
+        QCOMPARE(access.tryToken(good, guesser, last.waitMs).verdict, V::Admitted);
+        QCOMPARE(access.wrongTries(), WebAccess::FreeTries);
+    }
+
     // Many addresses, each guessing as fast as it may, for ten minutes: at most one wrong code
     // a second over all of them (and the burst), yet the ceiling does pass one a second.
     void ceilingHoldsOverManyAddresses()
