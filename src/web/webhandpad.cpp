@@ -16,6 +16,7 @@
 #include <QWebSocket>
 
 #include <algorithm>
+#include <utility>
 
 namespace hp {
 
@@ -205,10 +206,15 @@ void WebHandpad::attach(Handpad &handpad)
     m_actions = std::make_unique<PageActions>(handpad);
     m_actions->sendTo = [this](quint64 id, const QJsonObject &message) {
         if (Page *p = pageWithId(id); p && p->admitted) {
-            if (message.value(QLatin1String("type")) == QLatin1String("objects"))
+            const QJsonValue type = message.value(QLatin1String("type"));
+            if (type == QLatin1String("objects")) {
                 sendObjects(p, message);
-            else
+            } else if (type == QLatin1String("field") && p->socket->bytesToWrite() >= MaxBehindBytes) {
+                // A page that does not keep up gets each field's latest text, never a queue.
+                p->heldFields[message.value(QLatin1String("id")).toString()] = serialised(message);
+            } else {
                 send(*p, message);
+            }
         }
     };
     m_actions->sendAll = [this](const QJsonObject &message) {
@@ -315,6 +321,11 @@ void WebHandpad::drained(QWebSocket *socket)
     if (page->behind && socket->bytesToWrite() < MaxBehindBytes) {
         page->behind = false;
         deliver(*page, m_lastState);
+    }
+    if (!page->heldFields.empty() && socket->bytesToWrite() < MaxBehindBytes) {
+        const std::map<QString, QString> held = std::exchange(page->heldFields, {});
+        for (const auto &[id, text] : held)
+            deliver(*page, text);
     }
     if (page->objectsBehind && socket->bytesToWrite() < MaxBehindBytes && m_actions) {
         // The list as it is now: what the held one said beside its lines may have changed.

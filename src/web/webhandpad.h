@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,7 @@ private:
         bool admitted = false;
         bool behind = false; // skipped a state
         bool objectsBehind = false; // skipped an object list
+        std::map<QString, QString> heldFields; // behind: each field's latest text, by id
         bool cut = false;    // past its unsent bound: on its way out
         qint64 largest = 0;  // the largest message queued since it last had nothing unsent
         QDateTime since;     // admitted at

@@ -1,6 +1,7 @@
 // The web handpad under hostile clients on the loopback address: floods, endless requests,
 // idle connections, silent sockets, other sites' pages. Each case checks what Handpad holds
 // while it lasts and that the page is still served afterwards.
+#include "core/handpad.h"
 #include "headless/headlesshandpad.h"
 #include "link/reconnectwatcher.h"
 #include "options/settings.h"
@@ -580,6 +581,42 @@ private slots:
         QVERIFY(service.stop());
     }
 #endif
+
+    // A page that reads nothing while the fields change as fast as they may (pages typing):
+    // past its behind bound it gets each field's latest text when it reads again, never a
+    // queue of them, so what waits for it stays bounded and it is not dropped for it.
+    void unreadPageWhileFieldsChange()
+    {
+        Service s;
+        QVERIFY(s.start());
+        constexpr int Hour = 3600 * 1000;
+        s.web().setLiveness(Hour, Hour, Hour);
+        WebClient owner;
+        const QString token = owner.admit(s.port(), Code);
+        QVERIFY(!token.isEmpty());
+        RawClient slow;
+        QVERIFY(slow.connectFrom(s.port(), QStringLiteral("127.0.0.1"), false));
+        slow.socket->write(RawClient::upgradeRequest(s.port()));
+        QCOMPARE(slow.status(), 101);
+        slow.sendJson({{"type", "hello"}, {"token", token}});
+        QVERIFY(waitUntil([&] { return s.web().pageCount() == 2; }));
+        Handpad &handpad = s.service->handpad();
+        const QString text(60, QLatin1Char('7'));
+        qint64 most = 0;
+        for (int i = 0; i < 5000; ++i) {
+            handpad.setFieldText(i % 2 ? Field::LocationName : Field::RaHours, text.left(1 + i % 60));
+            most = std::max(most, s.web().mostUnsent());
+            if (i % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+        QCOMPARE(s.web().pageCount(), 2);
+        QVERIFY2(most < WebHandpad::MaxBehindBytes + ConnectionGuard::MaxUnsentBytes, qPrintable(QString::number(most)));
+        // The owner's page, which reads, has every change.
+        QVERIFY(waitUntil([&] {
+            return !owner.received.isEmpty() && owner.received.last().value("id") == "textBox8"
+                && owner.received.last().value("text").toString().size() == 1 + 4999 % 60;
+        }));
+    }
 
     // A page admitted with the token that never reads, while the other pages keep Handpad
     // busy (typing, files of a megabyte): what waits for it is bounded by the largest message
