@@ -26,15 +26,16 @@ using namespace hp;
 namespace {
 
 const QString Code = QStringLiteral("482913");
-// Shorter than the real limits, so that each case takes seconds.
+// For the cases of the time-outs: shorter than the real limits, so that each takes seconds. The
+// others keep the real ones, which no client of theirs comes near however slowly it runs.
 constexpr int RequestTimeoutMs = 1500;
 constexpr int HelloTimeoutMs = 1000;
 
 struct Server {
     WebHandpad web{Code};
 
-    bool start(int helloTimeoutMs = HelloTimeoutMs) { return start(RequestTimeoutMs, helloTimeoutMs); }
-    bool start(int requestTimeoutMs, int helloTimeoutMs)
+    bool start(int requestTimeoutMs = ConnectionGuard::RequestTimeoutMs,
+               int helloTimeoutMs = WebHandpad::HelloTimeoutMs)
     {
         web.setTimeouts(requestTimeoutMs, helloTimeoutMs);
         QString error;
@@ -70,7 +71,6 @@ struct Service {
         options.serveCode = Code;
         service = std::make_unique<HeadlessHandpad>(options, settings.get());
         service->log = nullptr;
-        web().setTimeouts(RequestTimeoutMs, HelloTimeoutMs);
         QString error;
         const bool started = service->start(&error);
         if (!started)
@@ -134,6 +134,7 @@ private slots:
             15000));
         QVERIFY2(most <= ConnectionGuard::MaxUnsentBytes + 16 * 1024 + ConnectionGuard::MaxHeadBytes,
                  qPrintable(QString::number(most)));
+        QCOMPARE(s.guard().timedOutCount(), 0); // for its bound, not at its time-out
         QVERIFY2(mostResident - before < 32 << 20, qPrintable(QString::number(mostResident - before)));
         QVERIFY(s.pageLoads());
     }
@@ -153,7 +154,7 @@ private slots:
     {
         QFETCH(QByteArray, start);
         Server s;
-        QVERIFY(s.start());
+        QVERIFY(s.start(RequestTimeoutMs, HelloTimeoutMs));
         RawClient client;
         QVERIFY(client.connectFrom(s.port()));
         constexpr qint64 Total = 32 << 20;
@@ -193,7 +194,7 @@ private slots:
         QFETCH(int, addresses);
         QFETCH(int, each);
         Server s;
-        QVERIFY(s.start());
+        QVERIFY(s.start(RequestTimeoutMs, HelloTimeoutMs));
         std::list<RawClient> idle(addresses * each);
         const auto from = [](int a) { return QHostAddress(QStringLiteral("127.0.1.%1").arg(a + 1)); };
         // On a slow machine the first ones may reach their time-out while the rest still
@@ -229,7 +230,7 @@ private slots:
     void askingCrowd()
     {
         Server s;
-        QVERIFY(s.start());
+        QVERIFY(s.start(RequestTimeoutMs, HelloTimeoutMs));
         constexpr int Addresses = 8, Each = 8;
         const QByteArray ask = "GET /missing HTTP/1.1\r\nHost: " + s.host() + "\r\n\r\n";
         struct Asker {
@@ -295,7 +296,7 @@ private slots:
         QFETCH(bool, pings);
         QCOMPARE(WebHandpad::HelloTimeoutMs, 10000);
         Server s;
-        QVERIFY(s.start(RequestTimeoutMs * 2));
+        QVERIFY(s.start(RequestTimeoutMs, RequestTimeoutMs * 2));
         const QHostAddress earlyFrom(QStringLiteral("127.0.0.3")), silentFrom(QStringLiteral("127.0.0.2"));
         RawClient early, silent;
         QVERIFY(early.connectFrom(s.port(), earlyFrom.toString(), false));
