@@ -6,9 +6,11 @@
 //  3. status screens at the line rate on a pseudo-terminal with 5 admitted pages: every frame
 //     written is in the service's trace (counted after a clean SIGTERM), and its CPU
 //     (/proc/PID/stat) over the flood; median of several runs.
+//  4. stop: SIGTERM -> the process ended, serving one admitted page that answers the goodbye,
+//     or one that never answers it (a phone gone out of reach); median and max of N.
 // Targets: start median under 200 ms; headless resident memory under 24 MiB (the window's
 // beside it); no frame lost
-// and under 5 % of one core.
+// and under 5 % of one core; the stop under 3 s, whatever the pages do.
 #include "benchsupport.h"
 
 #include "link/pty.h"
@@ -16,6 +18,7 @@
 #include "support/freeport.h"
 #include "support/residentmemory.h"
 #include "support/wait.h"
+#include "web/rawclient.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,6 +55,7 @@ constexpr double MaxCpuPercent = 5;
 constexpr int Pages = 5;
 constexpr int SettleMs = 5000;
 constexpr int StatusFrameBytes = 100;
+constexpr double MaxStopMs = 3000;
 
 #ifndef HANDPAD_HEADLESS_PATH
 #define HANDPAD_HEADLESS_PATH "handpad-headless"
@@ -487,6 +491,80 @@ bool floodWithPages(const QString &headless, int seconds, int runs)
     return noLoss && med < MaxCpuPercent;
 }
 
+// ---- 4. the stop ----
+
+// SIGTERM to the end of the process, ms; -1 when it did not serve or end cleanly. deaf: the
+// page never answers the goodbye, so the service waits for it as long as it waits.
+double stopOnce(const QString &headless, bool deaf)
+{
+    QTemporaryDir home;
+    const quint16 port = freePort();
+    QProcess service;
+    service.setProcessEnvironment(scratchEnvironment(home.path()));
+    service.setProcessChannelMode(QProcess::MergedChannels);
+    service.start(headless, serveArguments(port));
+    Page page;
+    RawClient silent;
+    bool admitted = serving(port, service);
+    if (admitted && deaf) {
+        // Frames by hand: nothing answers the service's closing frame.
+        admitted = silent.connectFrom(port);
+        silent.socket->write(RawClient::upgradeRequest(port));
+        admitted = admitted && silent.status() == 101;
+        silent.sendJson({{"type", "hello"}, {"code", Code}});
+        silent.readUntil([](const QByteArray &r) { return r.contains("\"welcome\""); });
+        admitted = admitted && silent.received.contains("\"welcome\"");
+    } else if (admitted) {
+        admitted = page.admit(port);
+    }
+    if (!admitted) {
+        stop(service);
+        std::fprintf(stderr, "stop: no page admitted: %s\n", service.readAll().constData());
+        return -1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    service.terminate();
+    const bool ended = waitUntil([&] { return service.state() == QProcess::NotRunning; }, 30000);
+    const double took = double(clock.nsecsElapsed()) / 1e6;
+    if (!ended || service.exitStatus() != QProcess::NormalExit || service.exitCode() != 0) {
+        stop(service);
+        std::fprintf(stderr, "stop: not ended cleanly: %s\n", service.readAll().constData());
+        return -1;
+    }
+    return took;
+}
+
+bool stopTimes(const QString &headless, int runs)
+{
+    bool met = true;
+    for (const bool deaf : {false, true}) {
+        std::vector<double> ms;
+        for (int run = 0; run < runs; ++run) {
+            const double took = stopOnce(headless, deaf);
+            if (took < 0) {
+                met = false;
+                break;
+            }
+            ms.push_back(took);
+        }
+        const char *page = deaf ? "a page that never answers" : "a page that answers";
+        if (ms.empty()) {
+            std::printf("target: SIGTERM to the end with %s, under %.0f ms: no figure, NOT MET\n", page, MaxStopMs);
+            continue;
+        }
+        const double med = median(ms), most = *std::max_element(ms.begin(), ms.end());
+        std::printf("stop, SIGTERM -> ended, serving %s, %d stops: median %.1f ms, min %.1f ms, "
+                    "max %.1f ms; load average %s\n",
+                    page, int(ms.size()), med, *std::min_element(ms.begin(), ms.end()), most,
+                    qPrintable(hp::bench::loadAverage()));
+        std::printf("target: SIGTERM to the end with %s, every stop under %.0f ms: max %.1f ms, %s\n",
+                    page, MaxStopMs, most, hp::bench::verdict(most < MaxStopMs));
+        met = met && most < MaxStopMs;
+    }
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -494,7 +572,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-            "handpad-headless: start to the first page, memory beside the window, the flood with five pages."));
+            "handpad-headless: start to the first page, memory beside the window, the flood with five "
+            "pages, the stop."));
     parser.addHelpOption();
     const QCommandLineOption startsOption(QStringLiteral("starts"),
                                           QStringLiteral("Starts timed (default 20)."),
@@ -513,7 +592,7 @@ int main(int argc, char *argv[])
                                           QStringLiteral("The window's program."),
                                           QStringLiteral("PATH"), QStringLiteral(HANDPAD_WINDOW_PATH));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
-                                        QStringLiteral("start, memory or flood (default all)."),
+                                        QStringLiteral("start, memory, flood or stop (default all)."),
                                         QStringLiteral("FIGURE"));
     parser.addOptions({startsOption, secondsOption, runsOption, headlessOption, windowOption, onlyOption});
     parser.process(app);
@@ -532,5 +611,8 @@ int main(int argc, char *argv[])
         met = floodWithPages(headless, std::max(1, parser.value(secondsOption).toInt()),
                              std::max(1, parser.value(runsOption).toInt()))
                 && met;
+    std::fflush(stdout);
+    if (only.isEmpty() || only == QLatin1String("stop"))
+        met = stopTimes(headless, std::max(1, parser.value(startsOption).toInt() / 2)) && met;
     return met ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // The web handpad under attack: how much memory (resident set) does Handpad's process gain while
 // a hostile client on the loopback address floods it with pipelined requests it never reads,
 // sends one endless header line, holds idle connections (from two addresses, or a crowd of
-// twenty), asks for a missing page again and again on keep-alive connections, or keeps a page
+// twenty), asks for a missing page again and again on keep-alive connections, holds WebSockets
+// that never say hello (how long they live: the time-out's real length), or keeps a page
 // admitted with the code that never reads while other pages send megabyte files? The attacker
 // is this program run again in its own process, so its own buffers do not count. Each line also
 // says whether the owner's page was still served during the attack.
@@ -417,6 +418,16 @@ int attack(const QString &name, quint16 port)
             crowd << QStringLiteral("127.0.1.%1").arg(a);
         std::vector<Held> held = connectInTurn(crowd, 8, port);
         hold(held, "GET /missing HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
+    } else if (name == QLatin1String("silent")) {
+        // Sockets upgraded that never say hello: they go at the time-out from their start.
+        std::vector<Held> held = connectInTurn({QStringLiteral("127.0.0.2")}, 4, port);
+        const QByteArray upgrade = "GET /socket HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+                + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        for (const Held &c : held)
+            if (c.fd >= 0)
+                (void)::write(c.fd, upgrade.constData(), size_t(upgrade.size()));
+        hold(held);
     } else if (name == QLatin1String("unread")) {
         unreadPage(port);
     }
@@ -574,6 +585,7 @@ int main(int argc, char *argv[])
         {"idle", "1,050 idle connections from 127.0.0.2 and .3"},
         {"crowd", "200 idle connections from 127.0.1.1 to .20, 10 each"},
         {"asking", "64 keep-alive connections from 127.0.1.1 to .8 asking for a missing page every 5 s"},
+        {"silent", "4 WebSockets from 127.0.0.2 that never say hello"},
         {"unread", "a page with the code that never reads, three others typing 100 messages a second "
                    "each and sending 1 MB lists in turn"},
     };
@@ -597,11 +609,12 @@ int main(int argc, char *argv[])
         QString bound = QStringLiteral("resident memory gained under %1 MB, the page still served").arg(MaxGainMB);
         QString figures = QStringLiteral("+%1 MB, %2").arg(gainMB, 0, 'f', 1)
                                   .arg(f.pageServed ? QStringLiteral("served") : QStringLiteral("NOT served"));
-        if (name == QLatin1String("idle") || name == QLatin1String("crowd") || name == QLatin1String("asking")) {
+        if (name == QLatin1String("idle") || name == QLatin1String("crowd") || name == QLatin1String("asking")
+            || name == QLatin1String("silent")) {
             // The attacker's lines: "connected N by S" once its connections are made, then
             // "lived MS answers N" for each as it closed.
             QByteArray made = "?", madeBy;
-            qint64 longest = 0;
+            qint64 longest = 0, shortest = -1;
             int closed = 0, mostAnswers = 0, pastHalf = 0;
             for (const QByteArray &line : f.attackerSaid.split('\n')) {
                 const QList<QByteArray> w = line.split(' ');
@@ -611,6 +624,7 @@ int main(int argc, char *argv[])
                 } else if (w.size() == 4 && w[0] == "lived") {
                     ++closed;
                     longest = std::max(longest, w[1].toLongLong());
+                    shortest = shortest < 0 ? w[1].toLongLong() : std::min(shortest, w[1].toLongLong());
                     mostAnswers = std::max(mostAnswers, w[3].toInt());
                     pastHalf += w[1].toLongLong() > hp::ConnectionGuard::RequestTimeoutMs / 2;
                 }
@@ -619,7 +633,8 @@ int main(int argc, char *argv[])
                 std::printf("; the attacker still connecting at %d s", seconds);
             else
                 std::printf("; the attacker's %s connections all made by %s s", made.constData(), madeBy.constData());
-            std::printf("; %d closed meanwhile, the longest lived %.2f s", closed, double(longest) / 1000);
+            std::printf("; %d closed meanwhile, the longest lived %.2f s, the shortest %.2f s", closed,
+                        double(longest) / 1000, double(shortest) / 1000);
             if (name == QLatin1String("asking"))
                 std::printf(", %d of them after asking again at 5 s, answered up to %d times", pastHalf, mostAnswers);
             std::printf("; evicted %d, refused at once %d, timed out %d", f.evicted, f.refused, f.timedOut);
@@ -633,6 +648,15 @@ int main(int argc, char *argv[])
                 figures += QStringLiteral(", %1 held, the longest %2 s").arg(f.mostConnections)
                                    .arg(double(longest) / 1000, 0, 'f', 2);
                 met = met && f.mostConnections <= hp::ConnectionGuard::MaxWaiting && !tooOld;
+            }
+            if (name == QLatin1String("silent")) {
+                // Not before its time-out either (Qt's coarse timer may end it up to 5 % early).
+                const qint64 least = hp::ConnectionGuard::RequestTimeoutMs * 95 / 100;
+                bound += QStringLiteral(", each gone at its time-out: %1 closed, none before %2 s")
+                                 .arg(4).arg(double(least) / 1000, 0, 'f', 1);
+                figures += QStringLiteral(", %1 closed, the shortest %2 s").arg(closed)
+                                   .arg(double(shortest) / 1000, 0, 'f', 2);
+                met = met && closed == 4 && shortest >= least;
             }
         } else if (name == QLatin1String("unread")) {
             // What a list's message takes, as the pages are sent it.

@@ -159,7 +159,7 @@ public:
         QCOMPARE(box->currentText(), mount.devicePath());
         fx.click("btnInit");
         // A network bridge answers a moment later.
-        QVERIFY2(waitUntil([&] { return form().connection().link().isOpen() || !fx.messages.isEmpty(); }, 6000)
+        QVERIFY2(waitUntil([&] { return form().connection().link().isOpen() || !fx.messages.isEmpty(); })
                          && form().connection().link().isOpen(),
                  qPrintable(fx.messages.join('\n')));
         if (mount.isListening())

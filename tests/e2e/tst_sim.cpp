@@ -38,7 +38,7 @@ namespace {
 
 using Keys = QList<KeyCode>;
 
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = 30000;
 
 const std::map<char, int> ScreenLength = {{'1', 4},  {'2', 85}, {'3', 78}, {'4', 34}, {'5', 62},
                                           {'7', 95}, {'8', 62}, {'9', 34}, {'A', 100}};

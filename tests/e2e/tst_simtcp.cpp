@@ -39,7 +39,7 @@ public:
     {
         QSignalSpy opened(&link, &Link::opened);
         QString error;
-        return link.open(name, &error) && (opened.count() || opened.wait(3000));
+        return link.open(name, &error) && (opened.count() || opened.wait(30000));
     }
 
     bool press(HandKey key, int mode)
@@ -48,7 +48,7 @@ public:
         return link.write(keyCommand(key, mode).frame, &error);
     }
 
-    bool sees(char code, int timeoutMs = 3000)
+    bool sees(char code, int timeoutMs = 30000)
     {
         return waitUntil([&] { return screens.contains(code); }, timeoutMs);
     }
@@ -69,14 +69,14 @@ public:
     bool start(const QStringList &args)
     {
         program::start(process, QStringLiteral(HANDPAD_SIM_PATH), args);
-        if (!process.waitForStarted(5000))
+        if (!process.waitForStarted(30000))
             return false;
         static const QRegularExpression line(QStringLiteral("connect to: (tcp://\\S+)"));
         QString out;
         waitUntil([&] {
             out += QString::fromLocal8Bit(process.readAllStandardOutput());
             return line.match(out).hasMatch() || process.state() == QProcess::NotRunning;
-        }, 5000);
+        });
         name = line.match(out).captured(1);
         return !name.isEmpty();
     }
@@ -114,9 +114,7 @@ private slots:
         QSignalSpy secondFailed(&second.link, &Link::openFailed);
         QString error;
         QVERIFY(second.link.open(sim.name, &error));
-        QVERIFY(waitUntil([&] { return secondLost.count() + secondFailed.count() > 0; }, 3000));
-        QTest::qWait(300);
-        QCOMPARE(secondLost.count() + secondFailed.count(), 1);
+        QVERIFY(waitUntil([&] { return secondLost.count() + secondFailed.count() > 0; }));
         const QString reason = secondLost.isEmpty() ? secondFailed.at(0).at(0).toString()
                                                     : secondLost.at(0).at(0).toString();
         QVERIFY2(reason.contains(QLatin1String("another program")), qPrintable(reason));
@@ -125,17 +123,22 @@ private slots:
         QVERIFY(waitUntil([&] {
             said += sim.process.readAllStandardError();
             return said.contains("another client is connected");
-        }, 3000));
+        }));
 
         // The first goes on undisturbed.
         first.screens.clear();
         QVERIFY(first.press(HandKey::Down, 2));
         QVERIFY(first.sees(MenuCode));
         QCOMPARE(first.lost, 0);
+        // Told once: nothing more came for it while the first went on.
+        QCOMPARE(secondLost.count() + secondFailed.count(), 1);
 
         // Once the first has left, the second gets in and finds the screen the mount shows.
         QVERIFY(first.link.close(&error));
-        QTest::qWait(100);
+        QVERIFY(waitUntil([&] {
+            said += sim.process.readAllStandardError();
+            return said.contains(" left\n");
+        }));
         QVERIFY(second.connectTo(sim.name));
         QVERIFY(second.sees(MenuCode));
         QVERIFY(second.press(HandKey::Select3, 2)); // "Top"
@@ -157,7 +160,7 @@ private slots:
         QFETCH(QString, phrase);
         QProcess process;
         program::start(process, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--listen"), value});
-        QVERIFY(process.waitForFinished(5000));
+        QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 2);
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
         QVERIFY2(err.contains(phrase), qPrintable(err));
@@ -171,7 +174,7 @@ private slots:
         const QString port = first.name.section(QLatin1Char(':'), -1);
         QProcess second;
         program::start(second, QStringLiteral(HANDPAD_SIM_PATH), {QStringLiteral("--listen"), port});
-        QVERIFY(second.waitForFinished(5000));
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitCode(), 1);
         QVERIFY(second.readAllStandardError().contains("cannot open port " + port.toLatin1()));
     }

@@ -11,7 +11,6 @@
 #include "support/wait.h"
 #include "../web/webclient.h"
 
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,22 +79,21 @@ private slots:
                     && m.value("richTxtRx").toObject().value("text").toString().contains("Align"))
                     return true;
             return false;
-        }, 5000));
+        }));
         page.key("btnDown");
         QByteArray written;
-        waitUntil([&] { written += pty.readMaster(0); return written.size() >= 4; }, 5000);
+        waitUntil([&] { written += pty.readMaster(0); return written.size() >= 4; });
         QCOMPARE(written, raw({250, 'A', 'z', 251})); // down on a menu
 
-        QElapsedTimer stopping;
-        stopping.start();
+        // It stops without the page's answer to its goodbye: this wait runs no event loop, so
+        // the page cannot answer until the service has ended. (How long it takes: bench_headless.)
         service.signal(signalNumber);
-        QVERIFY(service.process.waitForFinished(5000));
-        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+        QVERIFY(service.process.waitForFinished(60000));
         QCOMPARE(service.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(service.process.exitCode(), 0);
         QVERIFY2(service.logSays("port closed"), qPrintable(service.log));
         // The page was told before the socket closed.
-        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
+        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }));
         QVERIFY(std::any_of(page.received.cbegin(), page.received.cend(),
                             [](const QJsonObject &m) { return m.value("type") == "notice"; }));
         // One plain line per event: no colour codes.
@@ -129,7 +127,7 @@ private slots:
             if (!page.open(port))
                 return QString();
             page.sendJson({{"type", "hello"}, {"token", token}});
-            return waitUntil([&] { return !page.received.isEmpty(); }, 5000)
+            return waitUntil([&] { return !page.received.isEmpty(); })
                        ? page.received.first().value("type").toString()
                        : QString();
         };
@@ -182,7 +180,11 @@ private slots:
         QVERIFY(writeOwnerOnly(path, "not a code\n"));
         service.signal(SIGHUP);
         QVERIFY2(service.logSays("the code stays as it was"), qPrintable(service.log));
+        // Anything the service told the page by then comes before a ping's answer.
+        QVERIFY(page.pingAnswered());
         QCOMPARE(page.socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(std::none_of(page.received.cbegin(), page.received.cend(),
+                             [](const QJsonObject &m) { return m.value("type") == "refused"; }));
 
         const QString fresh = QStringLiteral("6620194857");
         QVERIFY(writeOwnerOnly(path, fresh.toLatin1() + "\n"));
@@ -222,7 +224,7 @@ private slots:
         env.insert("PATH", dir.filePath("bin") + ":/usr/bin:/bin");
         admin.setProcessEnvironment(env);
         program::start(admin, QStringLiteral(HEADLESS_BINARY), {"--new-code", "--serve-code-file", path});
-        QVERIFY(admin.waitForFinished(40000));
+        QVERIFY(admin.waitForFinished(60000));
         const QString out = QString::fromUtf8(admin.readAllStandardOutput());
         QVERIFY2(admin.exitCode() == 0, qPrintable(out + admin.readAllStandardError()));
         QVERIFY2(out.contains(path), qPrintable(out));
@@ -297,7 +299,7 @@ private slots:
         env.insert(QStringLiteral("LANGUAGE"), system);
         p.setProcessEnvironment(env);
         program::start(p, QStringLiteral(HEADLESS_BINARY), arguments);
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), exitCode);
         const QString shown = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         QVERIFY2(shown.contains(says), qPrintable(shown));

@@ -20,7 +20,7 @@ public:
     bool listen(quint16 port = 0) { return server.listen(QHostAddress::LocalHost, port); }
     QString name() const { return hp::tcpName(QStringLiteral("127.0.0.1"), server.serverPort()); }
 
-    bool accept(int timeoutMs = 6000)
+    bool accept(int timeoutMs = 30000)
     {
         if (!waitUntil([&] { return server.hasPendingConnections(); }, timeoutMs))
             return false;
@@ -35,7 +35,7 @@ public:
         return client->write(bytes) == bytes.size() && client->flush();
     }
 
-    QByteArray read(int count, int timeoutMs = 3000)
+    QByteArray read(int count, int timeoutMs = 30000)
     {
         QByteArray got;
         waitUntil([&] {

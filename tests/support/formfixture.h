@@ -43,7 +43,7 @@ public:
         form->findChild<QComboBox *>(QStringLiteral("portBox"))
             ->setEditText(name.isEmpty() ? line.slavePath() : name);
         click("btnInit");
-        return QTest::qWaitFor([this] { return !form->connection().link().isConnecting(); }, 3000)
+        return QTest::qWaitFor([this] { return !form->connection().link().isConnecting(); }, 30000)
                && form->connection().link().isOpen();
     }
 
@@ -75,11 +75,11 @@ public:
         // Received, and on the display (which may be a moment behind a screen repeating itself).
         return QTest::qWaitFor([&] {
             return form->connection().framesReceived() > before && !form->displayHeld();
-        }, 3000);
+        }, 30000);
     }
 
     // What Handpad wrote since the last call.
-    QByteArray written(int atLeast = 1, int timeoutMs = 2000)
+    QByteArray written(int atLeast = 1, int timeoutMs = 30000)
     {
         return line.readMasterAtLeast(atLeast, timeoutMs);
     }

@@ -49,7 +49,7 @@ public:
         return waitUntil([&] {
             log += QString::fromUtf8(process.readAllStandardError());
             return log.contains(text);
-        }, 20000);
+        }, 60000);
     }
 
     void signal(int number) { ::kill(pid_t(process.processId()), number); }
@@ -58,7 +58,7 @@ public:
     bool stop()
     {
         signal(SIGTERM);
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
             && process.exitCode() == 0;
     }
 };

@@ -2,10 +2,13 @@
 
 // A loopback port that never answers: a listener whose queue is full, so the system drops
 // further connection attempts unanswered, as a bridge that is switched off behind a router.
+#include "support/wait.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -64,8 +67,12 @@ public:
             m_queued.push_back(std::make_unique<QTcpSocket>());
             m_queued.back()->connectToHost(QHostAddress::LocalHost, m_port);
         }
-        QTest::qWait(200);
-        return true;
+        // The queue is full once the first is through the handshake.
+        return waitUntil([&] {
+            return std::any_of(m_queued.begin(), m_queued.end(), [](const std::unique_ptr<QTcpSocket> &s) {
+                return s->state() == QAbstractSocket::ConnectedState;
+            });
+        });
 #else
         Q_UNUSED(wanted);
         return false;

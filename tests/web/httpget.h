@@ -12,7 +12,7 @@ inline QByteArray get(quint16 port, const QString &path, int *status = nullptr,
 {
     QNetworkAccessManager net;
     QNetworkReply *reply = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
-    waitUntil([reply] { return reply->isFinished(); }, 5000);
+    waitUntil([reply] { return reply->isFinished(); });
     if (status)
         *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (type)

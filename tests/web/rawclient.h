@@ -31,14 +31,14 @@ public:
             socket->setReadBufferSize(1);
         }
         socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
-        return waitUntil([this] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000);
+        return waitUntil([this] { return socket->state() == QAbstractSocket::ConnectedState; });
     }
 
     bool connected() const { return socket->state() == QAbstractSocket::ConnectedState; }
 
     // Everything that arrives until done(received) or the server closes.
     template <typename Done>
-    void readUntil(Done done, int timeoutMs = 5000)
+    void readUntil(Done done, int timeoutMs = 30000)
     {
         waitUntil(
             [&] {
@@ -50,7 +50,7 @@ public:
     }
 
     // The status of the first answer; 0 when none came.
-    int status(int timeoutMs = 5000)
+    int status(int timeoutMs = 30000)
     {
         readUntil([](const QByteArray &r) { return r.contains("\r\n\r\n"); }, timeoutMs);
         if (!received.startsWith("HTTP/1.1 "))

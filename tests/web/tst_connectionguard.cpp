@@ -135,11 +135,11 @@ private slots:
             for (int i = 0; i < waiting; ++i, ++tried)
                 clients.open(g, from(a));
         const auto closed = [&] { return g.guard.refusedCount() + g.guard.evictedCount(); };
-        QVERIFY(waitUntil([&] { return g.guard.connectionCount() + closed() == tried; }, 5000));
+        QVERIFY(waitUntil([&] { return g.guard.connectionCount() + closed() == tried; }));
         QCOMPARE(g.guard.connectionCount(), kept);
         QCOMPARE(g.guard.admittedCount(), admittedKept);
         QCOMPARE(closed(), tried - kept);
-        QVERIFY(waitUntil([&] { return clients.connected() == kept; }, 5000));
+        QVERIFY(waitUntil([&] { return clients.connected() == kept; }));
         QCOMPARE(clients.all.back().state(), QAbstractSocket::ConnectedState);
         QVERIFY(g.guard.waitingCount() <= ConnectionGuard::MaxWaiting);
         for (int a = 0; a < addresses; ++a)
@@ -169,27 +169,30 @@ private slots:
         const QString owner = QStringLiteral("127.0.0.1");
         for (int i = 0; i < ownerBefore; ++i) {
             QTcpSocket &c = clients.open(g, owner);
-            QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
+            QVERIFY(waitUntil([&] { return g.serverSide(c); }));
         }
         int tried = ownerBefore;
         for (int i = 0; i < each; ++i)
             for (int a = 0; a < addresses; ++a, ++tried) {
                 QTcpSocket &c = clients.open(g, QStringLiteral("127.0.1.%1").arg(a + 1));
-                QVERIFY(waitUntil([&] { return c.state() != QAbstractSocket::ConnectingState; }, 5000));
+                QVERIFY(waitUntil([&] { return c.state() != QAbstractSocket::ConnectingState; }));
             }
         QVERIFY(waitUntil([&] {
             return g.guard.connectionCount() + g.guard.refusedCount() + g.guard.evictedCount() == tried;
-        }, 5000));
+        }));
         QCOMPARE(g.guard.waitingCount(), std::min(tried, int(ConnectionGuard::MaxWaiting)));
         QTcpSocket &mine = clients.open(g, owner);
-        QVERIFY(waitUntil([&] { return g.serverSide(mine); }, 5000));
+        QVERIFY(waitUntil([&] { return g.serverSide(mine); }));
         QVERIFY(waitUntil([&] {
             return g.guard.connectionCount() + g.guard.refusedCount() + g.guard.evictedCount() == tried + 1;
-        }, 5000));
+        }));
         QCOMPARE(g.guard.waitingCount(), ConnectionGuard::MaxWaiting);
         QVERIFY(g.guard.waitingFrom(QHostAddress(owner)) >= 1);
-        QTest::qWait(100);
+        // Still there both ways: a byte from the server's end comes after any reset would.
+        g.serverSide(mine)->write("x");
+        QVERIFY(waitUntil([&] { return mine.bytesAvailable() > 0 || mine.state() != QAbstractSocket::ConnectedState; }));
         QCOMPARE(mine.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(mine.readAll(), QByteArray("x"));
         for (int a = 0; a < addresses; ++a)
             QVERIFY(g.guard.waitingFrom(QHostAddress(QStringLiteral("127.0.1.%1").arg(a + 1)))
                     <= ConnectionGuard::MaxWaitingPerAddress);
@@ -204,8 +207,9 @@ private slots:
         QTest::newRow("admitted") << "admitted" << true;
     }
 
-    // A connection that has not given the code has its time from its start, whatever it does;
-    // an admitted page has none.
+    // A connection that has not given the code has its time from its start, whatever it does:
+    // it goes no later than a plain one made after it that asks nothing. An admitted page has
+    // none: it outlives that one.
     void deadline()
     {
         QFETCH(QString, then);
@@ -214,19 +218,30 @@ private slots:
         Guarded g(Timeout);
         QVERIFY(g.listen());
         Clients clients;
-        QTcpSocket &c = clients.open(g, QStringLiteral("127.0.0.2"));
-        QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
-        QTest::qWait(Timeout / 2);
         const QHostAddress peer("127.0.0.2");
+        QTcpSocket &c = clients.open(g, peer.toString());
+        QVERIFY(waitUntil([&] { return g.serverSide(c); }));
+        // In the same turn of the loop as its start, so before its time can be up.
+        if (then == "admitted")
+            QVERIFY(g.guard.admit(peer, c.localPort()));
+        QTcpSocket &later = clients.open(g, QStringLiteral("127.0.0.3"));
+        QVERIFY(waitUntil([&] { return g.serverSide(later); }));
         if (then == "upgraded")
             g.guard.upgraded(peer, c.localPort());
-        else if (then == "admitted")
-            QVERIFY(g.guard.admit(peer, c.localPort()));
-        waitUntil([&] { return g.guard.connectionCount() == 0; }, Timeout * 3);
+        // Their server ends, by the client's address while it has one.
+        QTcpSocket *const first = g.serverSide(c), *const second = g.serverSide(later);
+        QVERIFY(first && second);
+        const auto held = [](const QTcpSocket *end) { return end->state() == QAbstractSocket::ConnectedState; };
+        bool outlived = false;
+        QVERIFY(waitUntil([&] {
+            outlived = outlived || (!held(second) && held(first));
+            return !held(second) && (stays || !held(first));
+        }));
+        QCOMPARE(outlived, stays);
         QCOMPARE(g.guard.connectionCount(), stays ? 1 : 0);
-        QCOMPARE(g.guard.timedOutCount(), stays ? 0 : 1);
+        QCOMPARE(g.guard.timedOutCount(), stays ? 1 : 2);
         if (!stays)
-            QVERIFY(waitUntil([&] { return c.state() == QAbstractSocket::UnconnectedState; }, 5000));
+            QVERIFY(waitUntil([&] { return c.state() == QAbstractSocket::UnconnectedState; }));
     }
 
     // The socket reads no more ahead than a request head may be.
@@ -236,11 +251,17 @@ private slots:
         QVERIFY(g.listen());
         Clients clients;
         QTcpSocket &c = clients.open(g, QStringLiteral("127.0.0.2"));
-        QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
+        QVERIFY(waitUntil([&] { return g.serverSide(c); }));
         c.write(QByteArray(1 << 20, 'a'));
-        QVERIFY(waitUntil([&] { return g.guard.bufferedBytes() >= ConnectionGuard::MaxHeadBytes; }, 5000));
-        QTest::qWait(200);
-        QCOMPARE(g.guard.bufferedBytes(), ConnectionGuard::MaxHeadBytes);
+        QVERIFY(waitUntil([&] { return g.guard.bufferedBytes() >= ConnectionGuard::MaxHeadBytes; }));
+        // A byte on another connection, read after what waits on the first: that one still
+        // holds no more.
+        QTcpSocket &other = clients.open(g, QStringLiteral("127.0.0.3"));
+        QVERIFY(waitUntil([&] { return g.serverSide(other); }));
+        other.write("b");
+        QVERIFY(waitUntil([&] { return g.serverSide(other)->bytesAvailable() == 1; }));
+        QCOMPARE(g.serverSide(c)->bytesAvailable(), ConnectionGuard::MaxHeadBytes);
+        QCOMPARE(g.guard.bufferedBytes(), ConnectionGuard::MaxHeadBytes + 1);
     }
 
     // A client that leaves its answers unread is dropped when the bound waits for it.
@@ -254,7 +275,7 @@ private slots:
         c.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
         c.setReadBufferSize(1);
         c.connectToHost(QHostAddress::LocalHost, g.guard.serverPort());
-        QVERIFY(waitUntil([&] { return g.serverSide(c); }, 5000));
+        QVERIFY(waitUntil([&] { return g.serverSide(c); }));
         QTcpSocket *server = g.serverSide(c);
         const QByteArray answer(16 * 1024, 'x');
         // Answered while it waits within the bound, until the kernel's buffers are full.
@@ -274,7 +295,7 @@ private slots:
         QCOMPARE(g.guard.connectionCount(), 0);
         // Gone from the kernel too, with what waited in it for the client.
         if (QFile::exists(QStringLiteral("/proc/net/tcp")))
-            QVERIFY(waitUntil([&] { return !serverEndHeld(g.guard.serverPort(), c.localPort()); }, 2000));
+            QVERIFY(waitUntil([&] { return !serverEndHeld(g.guard.serverPort(), c.localPort()); }));
     }
 };
 

@@ -100,7 +100,7 @@ struct TwoPages : WebFixture {
         return WebFixture::start() && !a.admit(port(), Code).isEmpty()
                && !b.admit(port(), Code).isEmpty() && screen(entry(screenCode))
                // Both have heard all they are told on arrival.
-               && waitUntil([&] { return countOf(a, "setup") == 1 && countOf(b, "setup") == 1; }, 3000);
+               && waitUntil([&] { return countOf(a, "setup") == 1 && countOf(b, "setup") == 1; });
     }
 };
 
@@ -151,19 +151,19 @@ private slots:
         RawClient mute;
         if (silent) {
             // Answers no ping and reads nothing, as a phone locked in a pocket.
-            fx.web->setLiveness(50, 50, 600);
+            fx.web->setLiveness(50, 50, 3000);
             QVERIFY(mute.connectFrom(fx.port()));
             mute.socket->write(RawClient::upgradeRequest(fx.port()));
             QCOMPARE(mute.status(), 101);
             mute.sendText(R"({"type":"hello","code":")" + Code.toLatin1() + R"("})");
-            QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }, 3000));
+            QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }));
             mute.sendText(R"({"type":"key","key":"btnSelect2"})"); // "NNN": refused
         } else {
             QVERIFY(!page.admit(fx.port(), Code).isEmpty());
             page.key("btnSelect2");
             QVERIFY(!page.next("report").isEmpty());
         }
-        QVERIFY(waitUntil([&] { return fx.form->handpad().reportWaiting(); }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->handpad().reportWaiting(); }));
         fx.form->btnSelect3_Click();
         QCOMPARE(fx.written(4).size(), 4);
 
@@ -178,7 +178,7 @@ private slots:
             fx.web->stop();
         else if (how == "served elsewhere")
             QVERIFY(fx.web->start({QHostAddress(QHostAddress::LocalHost), 0}, &error));
-        QVERIFY(waitUntil([&] { return fx.web->pageCount() == 0; }, 5000));
+        QVERIFY(waitUntil([&] { return fx.web->pageCount() == 0; }));
         QVERIFY(!fx.form->handpad().reportWaiting());
         fx.form->btnSelect3_Click();
         QCOMPARE(fx.written(4).size(), 4);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(waitUntil([&] {
             const QString text = core.fieldText(Field::Catalogue4);
             return a.settledOn(id, text) && b.settledOn(id, text) && window->text() == text;
-        }, 5000));
+        }));
         const QString text = core.fieldText(Field::Catalogue4);
         QCOMPARE(text.size(), 4);
 
@@ -287,18 +287,20 @@ private slots:
             for (const QString &t : typed)
                 page.type(t.section('=', 0, 0), t.section('=', 1));
             const QString first = typed.first().section('=', 0, 0);
-            waitUntil([&] { return page.settledOn(first, typed.first().section('=', 1)); }, 3000);
+            // Every field message answered (the field may hold the text as Handpad writes it).
+            if (!waitUntil([&] { page.pump(); return page.seen == page.seq; }))
+                return QByteArray("typing not answered");
             // Away and back: the entry screen opens again, and the page has seen all it was told.
             if (!screen(menu({"Main menu", "Align", "Objects", "Setup"}, 0))
-                || !waitUntil([&] { page.pump(); return page.mode == 2; }, 3000)
+                || !waitUntil([&] { page.pump(); return page.mode == 2; })
                 || !screen(entry(code))
-                || !waitUntil([&] { page.pump(); return page.mode == code - '0' && page.seen == page.seq; }, 3000))
+                || !waitUntil([&] { page.pump(); return page.mode == code - '0' && page.seen == page.seq; }))
                 return QByteArray("no screen");
             page.type(first, page.shown[first] + appended);
             page.key("btnSelect2");
             // The event loop runs meanwhile, so that the key comes in.
             QByteArray got;
-            waitUntil([&] { got += pty.readMaster(0); return got.size() >= 4 && got.endsWith(char(251)); }, 3000);
+            waitUntil([&] { got += pty.readMaster(0); return got.size() >= 4 && got.endsWith(char(251)); });
             return got;
         };
 
@@ -319,13 +321,13 @@ private slots:
         service.log = nullptr;
         QString error;
         QVERIFY2(service.start(&error), qPrintable(error));
-        QVERIFY(waitUntil([&] { return service.handpad().connection().isOpen(); }, 3000));
+        QVERIFY(waitUntil([&] { return service.handpad().connection().isOpen(); }));
         service.web().setStateInterval(0);
         const auto serviceScreen = [&](const QByteArray &f) {
             const auto before = service.handpad().connection().framesReceived();
             return pty.writeMaster(f) && waitUntil([&] {
                        return service.handpad().connection().framesReceived() > before;
-                   }, 3000);
+                   });
         };
         const QByteArray fromService = walk(pty, service.web().address().port, serviceScreen);
         QCOMPARE(fromService.toHex(' '), fromWindow.toHex(' '));
@@ -356,7 +358,7 @@ private slots:
         const qint64 current = qint64(fx.form->handpad().userObjectsVersion());
         a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
         a.sendJson({{"type", "takeObject"}, {"index", 0}, {"version", current}});
-        QVERIFY(waitUntil([&] { return fx.form->handpad().user_object() == 0; }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->handpad().user_object() == 0; }));
         QCOMPARE(fx.form->handpad().fieldText(Field::DecDegrees), QString("38"));
 
         // Not in list mode, or another screen: nothing taken.
@@ -380,14 +382,17 @@ private slots:
         a.sendJson({{"type", "import"}, {"size", Orion.size()}});
         QVERIFY(!a.next("importReady").isEmpty());
         a.socket.sendBinaryMessage(Orion);
-        QVERIFY(waitUntil([&] { return countOf(a, "listMode") == 1 && countOf(b, "listMode") == 1; }, 3000));
-        QTest::qWait(50);
+        QVERIFY(waitUntil([&] { return countOf(a, "listMode") == 1 && countOf(b, "listMode") == 1; }));
+        // Anything more the import sent comes before the answers to a ping after it.
+        QVERIFY(a.pingAnswered());
+        QVERIFY(b.pingAnswered());
         QCOMPARE(countOf(a, "objects"), 1);
         QCOMPARE(countOf(b, "objects"), 1);
 
         fx.form->handpad().setListMode(false);
         fx.form->handpad().setListMode(true);
-        QVERIFY(waitUntil([&] { return countOf(b, "listMode") == 3; }, 3000));
+        QVERIFY(waitUntil([&] { return countOf(b, "listMode") == 3; }));
+        QVERIFY(b.pingAnswered());
         QCOMPARE(countOf(b, "objects"), 1);
     }
 

@@ -44,16 +44,18 @@ bool secured(const QByteArray &answer)
 }
 
 const QString Code = QStringLiteral("482913");
-// Shorter than the real limits, so that each case takes seconds.
+// For the cases of the time-outs: shorter than the real limits, so that each takes seconds. The
+// others keep the real ones, which no client of theirs comes near however slowly it runs.
 constexpr int RequestTimeoutMs = 1500;
 constexpr int HelloTimeoutMs = 1000;
 
 struct Server {
     WebHandpad web{Code};
 
-    bool start(int helloTimeoutMs = HelloTimeoutMs)
+    bool start(int requestTimeoutMs = ConnectionGuard::RequestTimeoutMs,
+               int helloTimeoutMs = WebHandpad::HelloTimeoutMs)
     {
-        web.setTimeouts(RequestTimeoutMs, helloTimeoutMs);
+        web.setTimeouts(requestTimeoutMs, helloTimeoutMs);
         QString error;
         return web.start({QHostAddress(QHostAddress::LocalHost), 0}, &error);
     }
@@ -87,7 +89,6 @@ struct Service {
         options.serveCode = Code;
         service = std::make_unique<HeadlessHandpad>(options, settings.get());
         service->log = nullptr;
-        web().setTimeouts(RequestTimeoutMs, HelloTimeoutMs);
         QString error;
         const bool started = service->start(&error);
         if (!started)
@@ -151,6 +152,7 @@ private slots:
             15000));
         QVERIFY2(most <= ConnectionGuard::MaxUnsentBytes + 16 * 1024 + ConnectionGuard::MaxHeadBytes,
                  qPrintable(QString::number(most)));
+        QCOMPARE(s.guard().timedOutCount(), 0); // for its bound, not at its time-out
         QVERIFY2(mostResident - before < 32 << 20, qPrintable(QString::number(mostResident - before)));
         QVERIFY(s.pageLoads());
     }
@@ -170,7 +172,7 @@ private slots:
     {
         QFETCH(QByteArray, start);
         Server s;
-        QVERIFY(s.start());
+        QVERIFY(s.start(RequestTimeoutMs, HelloTimeoutMs));
         RawClient client;
         QVERIFY(client.connectFrom(s.port()));
         constexpr qint64 Total = 32 << 20;
@@ -210,7 +212,7 @@ private slots:
         QFETCH(int, addresses);
         QFETCH(int, each);
         Server s;
-        QVERIFY(s.start());
+        QVERIFY(s.start(RequestTimeoutMs, HelloTimeoutMs));
         std::list<RawClient> idle(addresses * each);
         const auto from = [](int a) { return QHostAddress(QStringLiteral("127.0.1.%1").arg(a + 1)); };
         // On a slow machine the first ones may reach their time-out while the rest still
@@ -226,17 +228,17 @@ private slots:
         const auto decided = [&] {
             return s.guard().refusedCount() + s.guard().evictedCount() + s.guard().timedOutCount();
         };
-        QVERIFY(waitUntil([&] { return decided() + s.guard().connectionCount() == int(idle.size()); }, 5000));
+        QVERIFY(waitUntil([&] { return decided() + s.guard().connectionCount() == int(idle.size()); }));
         QVERIFY(s.guard().connectionCount() <= std::min(each * addresses, int(ConnectionGuard::MaxWaiting)));
         QVERIFY(waitUntil([&] {
             return std::count_if(idle.begin(), idle.end(), [](const RawClient &c) { return c.connected(); })
                     == s.guard().connectionCount();
-        }, 5000));
+        }));
         QVERIFY(s.pageLoads());
-        QVERIFY(waitUntil([&] { return s.guard().connectionCount() == 0; }, RequestTimeoutMs * 3));
+        QVERIFY(waitUntil([&] { return s.guard().connectionCount() == 0; }));
         QVERIFY(waitUntil([&] {
             return std::none_of(idle.begin(), idle.end(), [](const RawClient &c) { return c.connected(); });
-        }, 5000));
+        }));
         QVERIFY(s.pageLoads());
     }
 
@@ -246,53 +248,51 @@ private slots:
     void askingCrowd()
     {
         Server s;
-        QVERIFY(s.start());
+        QVERIFY(s.start(RequestTimeoutMs, HelloTimeoutMs));
         constexpr int Addresses = 8, Each = 8;
         const QByteArray ask = "GET /missing HTTP/1.1\r\nHost: " + s.host() + "\r\n\r\n";
         struct Asker {
             RawClient client;
-            QElapsedTimer since;
-            qint64 lived = -1;
+            bool gone = false;
         };
         std::list<Asker> crowd(Addresses * Each);
         auto it = crowd.begin();
         for (int i = 0; i < Each; ++i)
-            for (int a = 0; a < Addresses; ++a, ++it) {
+            for (int a = 0; a < Addresses; ++a, ++it)
                 QVERIFY(it->client.connectFrom(s.port(), QStringLiteral("127.0.1.%1").arg(a + 1)));
-                it->since.start();
-            }
-        // As often as the real client's every 5 s is to the real 10 s.
-        QElapsedTimer sinceAsked, clock;
-        clock.start();
+        // As often as the real client's every 5 s is to the real 10 s: each answered request
+        // would keep it for ever if a request gave more time.
+        QElapsedTimer sinceAsked;
         bool loaded = false;
         int mostWaiting = 0;
         const auto allGone = [&] {
-            return std::all_of(crowd.begin(), crowd.end(), [](const Asker &c) { return c.lived >= 0; });
+            return std::all_of(crowd.begin(), crowd.end(), [](const Asker &c) { return c.gone; });
         };
-        while (!allGone() && clock.elapsed() < RequestTimeoutMs * 6) {
+        QVERIFY(waitUntil([&] {
             const bool askNow = !sinceAsked.isValid() || sinceAsked.elapsed() >= RequestTimeoutMs / 2;
             if (askNow)
                 sinceAsked.start();
             for (Asker &c : crowd) {
-                if (c.lived >= 0)
+                if (c.gone)
                     continue;
                 c.client.socket->readAll();
                 if (!c.client.connected())
-                    c.lived = c.since.elapsed();
+                    c.gone = true;
                 else if (askNow)
                     c.client.socket->write(ask);
             }
             mostWaiting = std::max(mostWaiting, s.guard().waitingCount());
             // While the crowd asks.
-            if (!loaded && clock.elapsed() > RequestTimeoutMs / 4)
+            if (!loaded)
                 loaded = s.pageLoads();
-            QTest::qWait(20);
-        }
-        QVERIFY(allGone());
+            return allGone();
+        }, 120000));
         QVERIFY(loaded);
         QVERIFY(mostWaiting <= ConnectionGuard::MaxWaiting);
-        for (const Asker &c : crowd)
-            QVERIFY2(c.lived < RequestTimeoutMs + 1000, qPrintable(QString::number(c.lived)));
+        // Every one went by the guard's hand (refused, closed to make room, or at its time-out),
+        // none by a close after an answer. (How long they lived: bench_hostile.)
+        const int byTheGuard = s.guard().refusedCount() + s.guard().evictedCount() + s.guard().timedOutCount();
+        QVERIFY2(byTheGuard >= Addresses * Each, qPrintable(QString::number(byTheGuard)));
         QVERIFY(s.guard().timedOutCount() > 0);
         QVERIFY(s.pageLoads());
     }
@@ -307,21 +307,24 @@ private slots:
 
     // A WebSocket that never says hello and never reads is dropped at its connection's
     // time-out, counted from its start (its upgrade gives it no more), at once: not closed with
-    // a goodbye that would wait for it to read.
+    // a goodbye that would wait for it to read. It goes no sooner than a plain connection made
+    // just before it that asks nothing. (How long it lived: bench_hostile.)
     void silentSocket()
     {
         QFETCH(bool, pings);
         QCOMPARE(WebHandpad::HelloTimeoutMs, 10000);
         Server s;
-        QVERIFY(s.start(RequestTimeoutMs * 2));
-        RawClient silent;
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(silent.connectFrom(s.port(), QStringLiteral("127.0.0.2"), false));
+        QVERIFY(s.start(RequestTimeoutMs, RequestTimeoutMs * 2));
+        const QHostAddress earlyFrom(QStringLiteral("127.0.0.3")), silentFrom(QStringLiteral("127.0.0.2"));
+        RawClient early, silent;
+        QVERIFY(early.connectFrom(s.port(), earlyFrom.toString(), false));
+        QVERIFY(waitUntil([&] { return s.guard().waitingFrom(earlyFrom) == 1; }));
+        QVERIFY(silent.connectFrom(s.port(), silentFrom.toString(), false));
         // Few pings on their way at any time.
         silent.socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
         silent.socket->write(RawClient::upgradeRequest(s.port()));
         qint64 most = 0;
+        bool silentFirst = false, lingered = false;
         QVERIFY(waitUntil(
             [&] {
                 // Enough pings that pongs wait in Handpad (the kernel's buffers are full), not
@@ -330,29 +333,32 @@ private slots:
                     for (int i = 0; i < 10; ++i)
                         silent.sendPing();
                 most = std::max(most, s.guard().bufferedBytes());
+                silentFirst = silentFirst
+                        || (s.guard().waitingFrom(silentFrom) == 0 && s.guard().waitingFrom(earlyFrom) == 1);
+                // Each connection gone in the same step as its time-out.
+                lingered = lingered || s.guard().connectionCount() + s.guard().timedOutCount() != 2;
                 return s.guard().connectionCount() == 0;
             },
-            RequestTimeoutMs + 5000));
-        QVERIFY2(clock.elapsed() > RequestTimeoutMs * 9 / 10 && clock.elapsed() < RequestTimeoutMs + 1000,
-                 qPrintable(QString::number(clock.elapsed())));
+            60000));
+        QVERIFY(!silentFirst);
+        QVERIFY(!lingered);
         if (pings)
             QVERIFY2(most > 0 && most < ConnectionGuard::MaxUnsentBytes, qPrintable(QString::number(most)));
-        QCOMPARE(s.guard().timedOutCount(), 1);
+        QCOMPARE(s.guard().timedOutCount(), 2);
         QCOMPARE(s.web.pageCount(), 0);
         QVERIFY(s.pageLoads());
     }
 
     // Pings without end, their pongs never read: dropped once the bound waits for it, long
-    // before its time-out.
+    // before its time-out (here an hour, so that nothing else can drop it).
     void pingFlood()
     {
         Server s;
-        QVERIFY(s.start(5000));
+        constexpr int Hour = 3600 * 1000;
+        QVERIFY(s.start(Hour, Hour));
         RawClient flood;
         QVERIFY(flood.connectFrom(s.port(), QStringLiteral("127.0.0.2"), false));
         flood.socket->write(RawClient::upgradeRequest(s.port()));
-        QElapsedTimer clock;
-        clock.start();
         qint64 most = 0;
         QVERIFY(waitUntil(
             [&] {
@@ -362,8 +368,8 @@ private slots:
                 most = std::max(most, s.guard().bufferedBytes());
                 return s.guard().connectionCount() == 0;
             },
-            10000));
-        QVERIFY(clock.elapsed() < 5000);
+            60000));
+        QCOMPARE(s.guard().timedOutCount(), 0);
         QVERIFY2(most < ConnectionGuard::MaxUnsentBytes + 2 * ConnectionGuard::MaxHeadBytes,
                  qPrintable(QString::number(most)));
         QVERIFY(s.pageLoads());
@@ -489,19 +495,19 @@ private slots:
             change();
         const qint64 oneState = QJsonDocument(s.web.state().toJson()).toJson(QJsonDocument::Compact).size() + 4;
         QVERIFY2(most < WebHandpad::MaxBehindBytes + oneState, qPrintable(QString::number(most)));
-        // Reading again, it sees the latest state last.
+        // Reading again, it sees the latest state last: once Handpad has nothing left for it
+        // (the latest state went out as it caught up), a ping's answer comes after all of it.
         slow.socket->setReadBufferSize(0);
-        QElapsedTimer quiet;
-        quiet.start();
-        waitUntil(
-            [&] {
-                const QByteArray more = slow.socket->readAll();
-                if (!more.isEmpty() || s.web.unsentBytes() > 0)
-                    quiet.restart();
-                slow.received += more;
-                return quiet.elapsed() > 300;
-            },
-            10000);
+        QVERIFY(waitUntil([&] {
+            slow.received += slow.socket->readAll();
+            return s.web.unsentBytes() == 0;
+        }));
+        slow.sendPing();
+        const QByteArray pong = "\x8a\x7d" + QByteArray(125, 'p');
+        QVERIFY(waitUntil([&] {
+            slow.received += slow.socket->readAll();
+            return slow.received.contains(pong);
+        }));
         const QList<QByteArray> frames = slow.textFrames();
         QVERIFY(!frames.isEmpty());
         const QJsonObject last = QJsonDocument::fromJson(frames.last()).object();
@@ -668,14 +674,14 @@ private slots:
             QVERIFY(waitUntil([&] {
                 dropped();
                 return ready = ready || importer.skimFor("importReady");
-            }, 10000));
+            }));
             const quint64 version = s.service->handpad().userObjectsVersion();
             importer.sendFrame(char(0x82), csv);
             ++imports;
             QVERIFY(waitUntil([&] {
                 importer.skimFor("");
                 return s.service->handpad().userObjectsVersion() > version;
-            }, 30000));
+            }, 60000));
         }
         QVERIFY2(imports >= 2, qPrintable(QString::number(imports)));
         // No page ever had more waiting than one object list and the bound beyond it.
@@ -714,13 +720,19 @@ private slots:
         QVERIFY(!owner.admit(s.port(), Code).isEmpty());
         holder.sendJson({{"type", "import"}, {"size", 100}});
         QVERIFY(!holder.next("importReady").isEmpty());
-        QElapsedTimer clock;
-        clock.start();
-        // Announced again ten times a second, past its wait.
-        while (clock.elapsed() < WaitMs * 3) {
+        // Announced again ten times a second until its wait has passed all the same, and on
+        // as many times after.
+        const auto announce = [&] {
             holder.sendJson({{"type", "import"}, {"size", 100}});
             QTest::qWait(100);
-        }
+        };
+        QVERIFY(waitUntil([&] {
+            announce();
+            return !s.web().actions()->importPending();
+        }, 60000));
+        for (int i = 0; i < 10; ++i)
+            announce();
+        QVERIFY(holder.pingAnswered());
         QCOMPARE(countOf(holder, "importReady"), 0);
         QVERIFY(!s.web().actions()->importPending());
         owner.received.clear();
@@ -738,16 +750,27 @@ private slots:
         WebClient page;
         QVERIFY(!page.admit(s.port(), Code).isEmpty());
         const bool on = s.service->handpad().connection().reconnectWatcher().isEnabled();
+        QElapsedTimer took;
+        took.start();
         for (int i = 0; i < 1000; ++i)
             page.sendJson({{"type", "reconnect"}, {"on", on}});
-        QVERIFY(waitUntil([&] { return countOf(page, "notice") >= 1000 - 2 * PageActions::RequestsPerSecond; }, 20000));
-        QTest::qWait(200);
+        // All answered: no more carried out than the rate over the time they took.
+        QVERIFY(page.pingAnswered());
+        const qint64 seconds = 1 + took.elapsed() / 1000;
         QVERIFY2(countOf(page, "notice") < 1000, qPrintable(QString::number(countOf(page, "notice"))));
+        QVERIFY2(1000 - countOf(page, "notice") <= PageActions::RequestsPerSecond * seconds,
+                 qPrintable(QStringLiteral("%1 carried out in %2 s").arg(1000 - countOf(page, "notice")).arg(seconds)));
         QVERIFY(!QFile::exists(s.settingsFile()));
-        // A change is written.
-        QTest::qWait(1100);
+        // A change is written: sent again as each is refused, until the rate lets one through.
+        int told = countOf(page, "notice");
         page.sendJson({{"type", "reconnect"}, {"on", !on}});
-        QVERIFY(waitUntil([&] { return QFile::exists(s.settingsFile()); }, 5000));
+        QVERIFY(waitUntil([&] {
+            if (countOf(page, "notice") > told) {
+                told = countOf(page, "notice");
+                page.sendJson({{"type", "reconnect"}, {"on", !on}});
+            }
+            return QFile::exists(s.settingsFile());
+        }));
         QVERIFY(s.pageLoads());
     }
 };

@@ -10,6 +10,7 @@
 #include "webfixture.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -53,8 +54,7 @@ struct Pages : WebFixture {
     // The other page's field shows it: proof the messages before it were handled.
     bool settled(const QString &id, const QString &text)
     {
-        return waitUntil([&] { return has(b, "field", "text", text) && box(*this, id)->text() == text; },
-                         3000);
+        return waitUntil([&] { return has(b, "field", "text", text) && box(*this, id)->text() == text; });
     }
 };
 
@@ -75,14 +75,14 @@ private slots:
         fx.a.sendJson({{"type", "field"}, {"id", "textBox27"}, {"text", "12"}, {"seq", 2}});
         QVERIFY(fx.settled("textBox27", "12"));
         // The page that typed hears the core's text too, marked with how far it has been read.
-        QVERIFY(waitUntil([&] { return Pages::has(fx.a, "field", "seen", 2); }, 3000));
+        QVERIFY(waitUntil([&] { return Pages::has(fx.a, "field", "seen", 2); }));
 
         // Typed in the window, it reaches both pages.
         QLineEdit *field = box(fx, "textBox27");
         field->selectAll();
         QTest::keyClicks(field, "0042");
         QVERIFY(waitUntil([&] { return Pages::has(fx.a, "field", "text", "0042")
-                                       && Pages::has(fx.b, "field", "text", "0042"); }, 3000));
+                                       && Pages::has(fx.b, "field", "text", "0042"); }));
         fx.b.key("btnSelect2");
         QCOMPARE(fx.keysWritten(8), raw({250, 66, 50, 0, 0, 4, 2, 251}));
     }
@@ -116,7 +116,7 @@ private slots:
         fx.a.key("btnSelect3");
         QVERIFY(!fx.a.next("notice").isEmpty());
         fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
-        QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }, 3000));
+        QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }));
         fx.a.key("btnSelect3");
         QCOMPARE(fx.keysWritten(4).size(), 4);
     }
@@ -129,7 +129,7 @@ private slots:
         fx.a.key("btnSelect2"); // "NNN": refused
         QVERIFY(!fx.a.next("report").isEmpty());
         fx.a.socket.close();
-        QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }, 3000));
+        QVERIFY(waitUntil([&] { return !fx.form->handpad().reportWaiting(); }));
         fx.b.key("btnSelect3");
         QCOMPARE(fx.keysWritten(4).size(), 4);
     }
@@ -149,7 +149,7 @@ private slots:
         const QJsonObject report = fx.a.next("report");
         QCOMPARE(texts(report.value("lines").toArray()),
                  QStringList({userObjectFormatMessage(), userObjectNameTooLongMessage()}));
-        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 2; }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 2; }));
         QCOMPARE(fx.child<QListWidget>("listBox1")->count(), 2);
         QVERIFY(waitUntil([&] {
             const auto lines = std::find_if(fx.b.received.cbegin(), fx.b.received.cend(), [](const QJsonObject &m) {
@@ -158,7 +158,7 @@ private slots:
             return lines != fx.b.received.cend() && std::find_if(lines, fx.b.received.cend(), [](const QJsonObject &m) {
                        return m.value("type") == "listMode" && m.value("on").toBool();
                    }) != fx.b.received.cend();
-        }, 3000));
+        }));
         fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
 
         // Taken from the list by its place, as the window's button takes the selected line.
@@ -205,12 +205,12 @@ private slots:
         QCOMPARE(fx.form->handpad().userObjects().size(), listed);
         // A page that leaves frees the importer.
         fx.a.socket.close();
-        QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }, 3000));
+        QVERIFY(waitUntil([&] { return fx.web->pageCount() == 1; }));
         const QByteArray line = "M1,x,000000,+000000\n";
         fx.b.sendJson({{"type", "import"}, {"size", line.size()}});
         QVERIFY(!fx.b.next("importReady").isEmpty());
         fx.b.socket.sendBinaryMessage(line);
-        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 1; }, 3000));
+        QVERIFY(waitUntil([&] { return fx.form->handpad().userObjects().size() == 1; }));
         // One file a page per interval.
         fx.b.sendJson({{"type", "import"}, {"size", 10}});
         QVERIFY(fx.b.next("report").value("lines").toArray().first().toString().contains("One file every"));
@@ -227,10 +227,13 @@ private slots:
         QVERIFY(!fx.a.next("importReady").isEmpty());
         QVERIFY(waitUntil([&] {
             fx.a.sendJson({{"type", "import"}, {"size", 100}});
-            const QJsonObject report = fx.a.next("report");
-            fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
+            // Whatever it was answered (a report, or a notice past the rate) has come.
+            if (!fx.a.pingAnswered())
+                return false;
+            if (const QJsonObject report = fx.a.next("report", 0); !report.isEmpty())
+                fx.a.sendJson({{"type", "ack"}, {"id", report.value("id")}});
             return !fx.web->actions()->importPending();
-        }, 10000));
+        }, 60000));
         QCOMPARE(countOf(fx.a, "importReady"), 0);
         fx.b.sendJson({{"type", "import"}, {"size", 10}});
         QVERIFY(!fx.b.next("importReady").isEmpty());
@@ -272,6 +275,8 @@ private slots:
         QVERIFY(fx.start());
         constexpr int Burst = 100;
         fx.a.received.clear();
+        QElapsedTimer took;
+        took.start();
         for (int i = 0; i < Burst; ++i)
             fx.a.sendJson(request);
         const auto refused = [&] {
@@ -279,13 +284,16 @@ private slots:
                 return m.value("type") == "notice" && m.value("text").toString() == PageActions::tooManyNotice();
             }));
         };
-        // However slowly they are read, no more than the rate over the time they took.
-        QVERIFY(waitUntil([&] { return refused() >= Burst - 3 * PageActions::RequestsPerSecond; }, 10000));
-        QTest::qWait(300);
+        // All of them answered; however slowly they were read, no more carried out than the
+        // rate over the time they took (from the first sent to the last answer).
+        QVERIFY(fx.a.pingAnswered());
+        const qint64 seconds = 1 + took.elapsed() / 1000;
         QVERIFY2(refused() < Burst, qPrintable(QString::number(refused())));
+        QVERIFY2(Burst - refused() <= PageActions::RequestsPerSecond * seconds,
+                 qPrintable(QStringLiteral("%1 carried out in %2 s").arg(Burst - refused()).arg(seconds)));
         fx.b.received.clear();
         fx.b.sendJson(request);
-        QTest::qWait(300);
+        QVERIFY(fx.b.pingAnswered());
         QVERIFY(!Pages::has(fx.b, "notice", "text", PageActions::tooManyNotice()));
     }
 
@@ -338,18 +346,18 @@ private slots:
 
         fx.form->button4_Click(); // the window's setup view, where its caption shows
         fx.a.sendJson({{"type", "refresh"}});
-        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "ports", QJsonArray{offered}); }, 3000));
+        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "ports", QJsonArray{offered}); }));
         fx.a.sendJson({{"type", "init"}, {"port", offered}});
-        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "open", true); }, 5000));
+        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "open", true); }));
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Close"));
         fx.b.sendJson({{"type", "init"}});
-        QVERIFY(waitUntil([&] { return !fx.form->connection().isOpen(); }, 3000));
+        QVERIFY(waitUntil([&] { return !fx.form->connection().isOpen(); }));
         QCOMPARE(fx.child<QPushButton>("btnInit")->text(), QString("Initalize"));
 
         // Reconnecting, switched on a page, shows in the window's setup view.
         const bool was = fx.form->connection().reconnectWatcher().isEnabled();
         fx.a.sendJson({{"type", "reconnect"}, {"on", !was}});
-        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "reconnect", !was); }, 3000));
+        QVERIFY(waitUntil([&] { return Pages::has(fx.b, "setup", "reconnect", !was); }));
         fx.form->setupOptions();
         QCOMPARE(fx.child<QCheckBox>("reconnectBox")->isChecked(), !was);
     }
@@ -375,7 +383,7 @@ private slots:
         QVERIFY(!fx.b.next("setup").isEmpty());
         QCOMPARE(fx.web->actions()->openReports(), 1);
         fx.a.sendJson({{"type", "ack"}, {"id", onA.value("id")}});
-        QVERIFY(waitUntil([&] { return fx.web->actions()->openReports() == 0; }, 3000));
+        QVERIFY(waitUntil([&] { return fx.web->actions()->openReports() == 0; }));
         fx.b.key("btnSelect3");
         QCOMPARE(fx.keysWritten(4).size(), 4);
     }

@@ -52,7 +52,7 @@ class TestPageEntry : public QObject
             return out;
         if (tabFrom.isEmpty()) {
             fx.click("btnSelect2");
-            out.written = fx.line.readMaster(200);
+            out.written = fx.writtenBefore(fx.mark());
         } else {
             QWidget *start = fx.child<QWidget>(tabFrom.toLatin1());
             start->setFocus(Qt::MouseFocusReason);
@@ -91,8 +91,9 @@ class TestPageEntry : public QObject
                     out.focus = m.value(QStringLiteral("id")).toString();
             }
             return !out.written.isEmpty() || !out.reports.isEmpty() || !out.focus.isEmpty();
-        }, 5000);
-        out.written += fx.line.readMaster(100);
+        });
+        // The rest of what its handling wrote.
+        out.written += fx.writtenBefore(fx.mark());
         // The page's reports are the page's: the window shows none of them.
         if (!fx.messages.isEmpty())
             out.reports << QStringLiteral("(in the window) ") + fx.messages.join(QLatin1Char('|'));
@@ -238,7 +239,7 @@ private slots:
                     if (m.value("type") == "field" && m.value("id") == field)
                         last = m.value("text").toString();
                 return last == stepped;
-            }, 3000);
+            });
             return last;
         };
         QCOMPARE(shown(page), stepped);

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(fx.web->pageCount(), 0);
         // A key before the code closes the socket and writes nothing.
         stranger.key("btnDown");
-        QVERIFY(waitUntil([&] { return stranger.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QVERIFY(waitUntil([&] { return stranger.socket.state() == QAbstractSocket::UnconnectedState; }));
         QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
 
         WebClient owner;
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(status->text().contains(fresh));
         QVERIFY(!status->text().contains(Code));
         QCOMPARE(page.next("refused").value("reason").toString(), QString("newCode"));
-        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }));
         QCOMPARE(fx.web->pageCount(), 0);
 
         WebClient again;
@@ -218,7 +218,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QList<qint64> handled;
-        web.keyHandler = [&](HandKey) { handled << clock.elapsed(); return true; };
+        QList<HandKey> keys;
+        web.keyHandler = [&](HandKey k) {
+            handled << clock.elapsed();
+            keys << k;
+            return true;
+        };
         QString error;
         QVERIFY2(web.start({QHostAddress(QHostAddress::LocalHost), 0}, &error), qPrintable(error));
         WebClient page;
@@ -234,7 +239,10 @@ private slots:
         };
         QVERIFY(waitUntil([&] { return handled.size() + notices() == burst; }, 20000));
         QVERIFY2(handled.size() >= KeyRateLimit::MaxKeys, qPrintable(QString::number(handled.size())));
-        QVERIFY2(handled.size() < burst / 10, qPrintable(QString::number(handled.size())));
+        // No more than the windows it took allow, however long that was.
+        const qint64 windows = 1 + (handled.last() - handled.first()) / KeyRateLimit::WindowMs;
+        QVERIFY2(handled.size() <= KeyRateLimit::MaxKeys * windows,
+                 qPrintable(QStringLiteral("%1 in %2 windows").arg(handled.size()).arg(windows)));
         // The handler's clock is read a moment after the limit's: a millisecond or two apart.
         for (qsizetype i = KeyRateLimit::MaxKeys; i < handled.size(); ++i)
             QVERIFY2(handled[i] - handled[i - KeyRateLimit::MaxKeys] >= KeyRateLimit::WindowMs - 2,
@@ -242,13 +250,19 @@ private slots:
         QCOMPARE(web.keysRefused(), qsizetype(notices()));
         for (const QJsonObject &m : page.received)
             QVERIFY(m.value("text").toString().contains("Too many keys"));
-        // Nothing was queued: no key arrives after the burst is answered.
+        // Nothing was queued: Down, sent again as each is refused, is the next key pressed once
+        // the window has moved on; a key kept from the burst would come before it.
         const qsizetype after = handled.size();
-        QTest::qWait(1200);
-        QCOMPARE(handled.size(), after);
-        // And the next key, a second on, is pressed.
+        qsizetype told = notices();
         page.key("btnDown");
-        QVERIFY(waitUntil([&] { return handled.size() == after + 1; }, 5000));
+        QVERIFY(waitUntil([&] {
+            if (notices() > told) {
+                told = notices();
+                page.key("btnDown");
+            }
+            return handled.size() > after;
+        }));
+        QCOMPARE(keys.mid(after), QList<HandKey>{HandKey::Down});
     }
 
     // Admitted pages have places of their own: past them a right code or token is told to come
@@ -270,11 +284,11 @@ private slots:
         QVERIFY(late.open(port));
         late.sendJson({{"type", "hello"}, {"token", token}});
         QCOMPARE(late.next("refused").value("reason").toString(), QString("full"));
-        QVERIFY(waitUntil([&] { return late.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QVERIFY(waitUntil([&] { return late.socket.state() == QAbstractSocket::UnconnectedState; }));
         QCOMPARE(web.pageCount(), ConnectionGuard::MaxAdmitted);
         pages.front().socket.close();
-        QVERIFY(waitUntil([&] { return web.pageCount() == ConnectionGuard::MaxAdmitted - 1; }, 5000));
-        QVERIFY(waitUntil([&] { return web.guard()->admittedCount() == ConnectionGuard::MaxAdmitted - 1; }, 5000));
+        QVERIFY(waitUntil([&] { return web.pageCount() == ConnectionGuard::MaxAdmitted - 1; }));
+        QVERIFY(waitUntil([&] { return web.guard()->admittedCount() == ConnectionGuard::MaxAdmitted - 1; }));
         WebClient again;
         QVERIFY(again.open(port));
         again.sendJson({{"type", "hello"}, {"token", token}});
@@ -331,7 +345,7 @@ private slots:
                     text = m.value("richTxtRx").toObject().value("text").toString();
             return text;
         };
-        QVERIFY(waitUntil([&] { return lastText().contains("screen 59"); }, 5000));
+        QVERIFY(waitUntil([&] { return lastText().contains("screen 59"); }));
         const auto states = std::count_if(page.received.cbegin(), page.received.cend(),
                                           [](const QJsonObject &m) { return m.value("type") == "state"; });
         QVERIFY2(states < 10, qPrintable(QString::number(states)));
@@ -342,16 +356,21 @@ private slots:
         QTest::addColumn<QByteArray>("screen");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("expected");
+        // A key that writes nothing is followed by one that does: only that one's bytes come.
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QByteArray>("thenExpected");
         const QByteArray theMenu = menu({"a", "b", "c", "d"}, 1);
-        QTest::newRow("menu up") << theMenu << "btnUp" << keyFrame('q');
-        QTest::newRow("menu down") << theMenu << "btnDown" << keyFrame('z');
-        QTest::newRow("menu left soft key") << theMenu << "btnSelect1" << keyFrame('m');
-        QTest::newRow("menu right soft key") << theMenu << "btnSelect3" << keyFrame(27);
-        QTest::newRow("entry right soft key cancels") << entry('3') << "btnSelect3" << raw({250, 'B', 'C', 251});
-        QTest::newRow("entry up sends nothing") << entry('3') << "btnUp" << QByteArray();
-        QTest::newRow("yes/no middle soft key") << yesNo("Park now?", "") << "btnSelect2" << keyFrame(' ');
-        QTest::newRow("yes/no left soft key nothing") << yesNo("Park now?", "") << "btnSelect1" << QByteArray();
-        QTest::newRow("status right arrow") << status("RA", "DEC", "", 249, 1, 1, 1, 0) << "btnRight" << keyFrame('3');
+        QTest::newRow("menu up") << theMenu << "btnUp" << keyFrame('q') << "" << QByteArray();
+        QTest::newRow("menu down") << theMenu << "btnDown" << keyFrame('z') << "" << QByteArray();
+        QTest::newRow("menu left soft key") << theMenu << "btnSelect1" << keyFrame('m') << "" << QByteArray();
+        QTest::newRow("menu right soft key") << theMenu << "btnSelect3" << keyFrame(27) << "" << QByteArray();
+        QTest::newRow("entry right soft key cancels") << entry('3') << "btnSelect3" << raw({250, 'B', 'C', 251}) << "" << QByteArray();
+        QTest::newRow("entry up sends nothing") << entry('3') << "btnUp" << QByteArray()
+                                                << "btnSelect3" << raw({250, 'B', 'C', 251});
+        QTest::newRow("yes/no middle soft key") << yesNo("Park now?", "") << "btnSelect2" << keyFrame(' ') << "" << QByteArray();
+        QTest::newRow("yes/no left soft key nothing") << yesNo("Park now?", "") << "btnSelect1" << QByteArray()
+                                                      << "btnSelect2" << keyFrame(' ');
+        QTest::newRow("status right arrow") << status("RA", "DEC", "", 249, 1, 1, 1, 0) << "btnRight" << keyFrame('3') << "" << QByteArray();
     }
 
     // A key from a page goes through the window's key commands: what reaches the line
@@ -361,6 +380,8 @@ private slots:
         QFETCH(QByteArray, screen);
         QFETCH(QString, key);
         QFETCH(QByteArray, expected);
+        QFETCH(QString, then);
+        QFETCH(QByteArray, thenExpected);
         WebFixture fx;
         QVERIFY(fx.start());
         QVERIFY(fx.screen(screen));
@@ -368,7 +389,8 @@ private slots:
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
         page.key(key);
         if (expected.isEmpty()) {
-            QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
+            page.key(then);
+            QCOMPARE(fx.writtenBefore(thenExpected), QByteArray());
         } else {
             QCOMPARE(fx.keysWritten(expected.size()), expected);
         }
@@ -437,7 +459,7 @@ private slots:
         for (const QString &m : bad)
             page.socket.sendTextMessage(m);
         page.socket.sendBinaryMessage(QByteArray("\xfa\x41\x71\xfb"));
-        QVERIFY(waitUntil([&] { return dropped.size() == bad.size() + 1; }, 5000));
+        QVERIFY(waitUntil([&] { return dropped.size() == bad.size() + 1; }));
         QCOMPARE(fx.web->droppedMessages(), bad.size() + 1);
         for (const auto &call : dropped)
             QVERIFY(!call.at(0).toString().contains(Code));
@@ -464,6 +486,8 @@ private slots:
         WebClient page;
         QVERIFY(!page.admit(fx.port(), Code).isEmpty());
         page.socket.sendTextMessage("{\"type\":\"key\",\"key\":\"btnUp\",\"pad\":\"" + QString(int(WebHandpad::MaxMessageBytes), 'x') + "\"}");
+        // Its end is the answer.
+        QVERIFY(waitUntil([&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }));
         QCOMPARE(fx.nothingWrittenMeanwhile(), QByteArray());
         // The server is still there for others.
         WebClient other;

@@ -25,7 +25,7 @@ public:
     bool open(quint16 port, const QString &path = QStringLiteral("/socket"))
     {
         socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
-        return waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+        return waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; });
     }
 
     void sendJson(const QJsonObject &o)
@@ -33,8 +33,19 @@ public:
         socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     }
 
+    // A ping after what was sent: its answer comes after the answers to all of that, at any pace.
+    bool pingAnswered()
+    {
+        bool answered = false;
+        const auto pong = QObject::connect(&socket, &QWebSocket::pong, [&] { answered = true; });
+        socket.ping();
+        const bool ok = waitUntil([&] { return answered; });
+        QObject::disconnect(pong);
+        return ok;
+    }
+
     // The next message of the type, waiting for it; empty after the time-out.
-    QJsonObject next(const QString &type, int timeoutMs = 5000)
+    QJsonObject next(const QString &type, int timeoutMs = 30000)
     {
         QJsonObject found;
         waitUntil(

@@ -30,13 +30,27 @@ struct WebFixture : FormFixture {
     QByteArray keysWritten(int atLeast)
     {
         QByteArray got;
-        waitUntil([&] { got += line.readMaster(0); return got.size() >= atLeast; }, 5000);
+        waitUntil([&] { got += line.readMaster(0); return got.size() >= atLeast; });
         return got;
     }
-    QByteArray nothingWrittenMeanwhile()
+    // What Handpad wrote before marker, waiting for the marker: a key or mark written after
+    // something that must write nothing comes after whatever it wrote, at any pace.
+    QByteArray writtenBefore(const QByteArray &marker)
     {
-        QTest::qWait(300);
-        return line.readMaster(30);
+        QByteArray got;
+        if (!waitUntil([&] { got += line.readMaster(0); return got.contains(marker); }))
+            return "no mark after: " + got.toHex(' ');
+        return got.left(got.indexOf(marker));
     }
+    // A mark written on the line through the window's connection now, after all that the
+    // messages handled so far wrote.
+    QByteArray mark()
+    {
+        static const QByteArray Mark = "<mark>";
+        QString error;
+        return form->connection().write(Mark, &error) ? Mark : QByteArray("(the mark not written: " + error.toUtf8() + ")");
+    }
+    // Nothing written by what was handled so far (wait for its answer first).
+    QByteArray nothingWrittenMeanwhile() { return writtenBefore(mark()); }
 };
 
