@@ -424,8 +424,9 @@ private slots:
         QCOMPARE(client.status(), status);
         if (status != 101)
             QVERIFY2(secured(client.received), client.received.constData());
-        if (status >= 400) {
-            QVERIFY(waitUntil([&] { client.received += client.socket->readAll(); return !client.connected(); }, 5000));
+        // A refused client gets nothing more on its connection; a missing file is no refusal.
+        if (status >= 400 && status != 404) {
+            QVERIFY(waitUntil([&] { client.received += client.socket->readAll(); return !client.connected(); }));
             QVERIFY(!s.web.guard()->connectionCount());
         }
         if (path == "/socket" && status == 101) {
@@ -607,21 +608,31 @@ private slots:
         slow.sendJson({{"type", "hello"}, {"token", token}});
         QVERIFY(waitUntil([&] { return s.web().pageCount() == 2; }));
         Handpad &handpad = s.service->handpad();
+        QStringList dropped;
+        QObject::connect(&s.web(), &WebHandpad::messageDropped, [&](const QString &why) { dropped << why; });
         const QString text(60, QLatin1Char('7'));
         qint64 most = 0;
-        for (int i = 0; i < 5000; ++i) {
-            handpad.setFieldText(i % 2 ? Field::LocationName : Field::RaHours, text.left(1 + i % 60));
+        // More than the kernel holds for a client that does not read, many times over.
+        constexpr int Changes = 80000;
+        for (int i = 0; i < Changes; ++i) {
+            // Texts no rule refuses: nothing but the field changes.
+            handpad.setFieldText(i % 2 ? Field::LocationName : Field::RaHours,
+                                 i % 2 ? text.left(1 + i % 60) : QString::number(1 + i % 9));
             most = std::max(most, s.web().mostUnsent());
             if (i % 100 == 0)
                 QCoreApplication::processEvents();
         }
-        QCOMPARE(s.web().pageCount(), 2);
+        QVERIFY2(s.web().pageCount() == 2, qPrintable(QStringLiteral("%1 pages, the owner's %2, dropped: %3")
+                                                         .arg(s.web().pageCount()).arg(owner.socket.state()).arg(dropped.join(", "))));
         QVERIFY2(most < WebHandpad::MaxBehindBytes + ConnectionGuard::MaxUnsentBytes, qPrintable(QString::number(most)));
         // The owner's page, which reads, has every change.
         QVERIFY(waitUntil([&] {
             return !owner.received.isEmpty() && owner.received.last().value("id") == "textBox8"
-                && owner.received.last().value("text").toString().size() == 1 + 4999 % 60;
+                && owner.received.last().value("text").toString().size() == 1 + (Changes - 1) % 60;
         }));
+        QVERIFY2(std::none_of(owner.received.cbegin(), owner.received.cend(),
+                              [](const QJsonObject &m) { return m.value("type") == "report"; }),
+                 "a text was refused");
     }
 
     // A page admitted with the token that never reads, while the other pages keep Handpad
