@@ -130,16 +130,8 @@ WebAccess::Result WebAccess::tryCode(const QString &code, const QHostAddress &cl
         r.waitMs = int(ceiling - nowMs - slack);
         return r;
     }
-    if (!constantTimeEqual(code.toUtf8(), m_code.toUtf8())) {
-        m_ceilingAtMs = ceiling + CeilingIntervalMs;
-        ++m_wrongTotal;
-        ++g.wrong;
-        r.waitMs = delayAfter(g.wrong);
-        g.nextTryMs = nowMs + r.waitMs;
-        g.lastWrongMs = nowMs;
-        remember(from, g);
-        return r;
-    }
+    if (!constantTimeEqual(code.toUtf8(), m_code.toUtf8()))
+        return wrongGuess(from, g, nowMs);
     m_guessers.remove(from);
     QByteArray raw(TokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(raw.data()),
@@ -171,6 +163,12 @@ WebAccess::Result WebAccess::tryToken(const QString &token, const QHostAddress &
         r.verdict = Verdict::Admitted;
         return r;
     }
+    return wrongGuess(from, g, nowMs);
+}
+
+WebAccess::Result WebAccess::wrongGuess(const QHostAddress &from, Guesser g, qint64 nowMs)
+{
+    Result r;
     m_ceilingAtMs = std::max(m_ceilingAtMs, nowMs) + CeilingIntervalMs;
     ++m_wrongTotal;
     ++g.wrong;

@@ -82,6 +82,8 @@ private:
     };
 
     static int delayAfter(int wrong);
+    // A wrong code or token from from: counted, the ceiling moved on, the address slowed.
+    Result wrongGuess(const QHostAddress &from, Guesser g, qint64 nowMs);
     void remember(const QHostAddress &from, const Guesser &g);
     void dropExpired();
     void save();
