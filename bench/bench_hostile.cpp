@@ -393,6 +393,45 @@ void unreadPage(quint16 port)
     }
 }
 
+// Pages admitted with the code that never read, as many as Handpad takes but one, and one page
+// that sends a list of a megabyte once: each silent page holds at most that one list.
+void unreadPages(quint16 port)
+{
+    std::vector<RawPage> silent(hp::ConnectionGuard::MaxAdmitted - 1);
+    for (RawPage &page : silent)
+        if (!openPage(page, SilentPage, port, 4096)) {
+            std::fprintf(stderr, "a silent page was not let in\n");
+            return;
+        }
+    RawPage importer;
+    if (!openPage(importer, BusyPages, port)) {
+        std::fprintf(stderr, "the importing page was not let in\n");
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray list = objectList(hp::PageActions::MaxImportBytes, 1);
+    importer.out += json({{"type", "import"}, {"size", list.size()}});
+    bool sent = false;
+    for (;;) {
+        QList<QByteArray> texts;
+        if (!pump(importer, &texts)) {
+            std::printf("%.2f the importing page dropped\n", since(clock));
+            break;
+        }
+        for (const QByteArray &t : texts) {
+            if (!sent && t.contains("\"type\":\"importReady\"")) {
+                importer.out += frame(char(0x82), list);
+                sent = true;
+            } else if (t.size() > 65536 && t.contains("\"type\":\"objects\"")) {
+                std::printf("%.2f list taken\n", since(clock));
+            }
+        }
+        std::fflush(stdout);
+        ::usleep(10000);
+    }
+}
+
 // The attacker's side; runs until killed.
 int attack(const QString &name, quint16 port)
 {
@@ -430,6 +469,8 @@ int attack(const QString &name, quint16 port)
         hold(held);
     } else if (name == QLatin1String("unread")) {
         unreadPage(port);
+    } else if (name == QLatin1String("unread32")) {
+        unreadPages(port);
     }
     ::pause();
     return 0;
@@ -588,6 +629,7 @@ int main(int argc, char *argv[])
         {"silent", "4 WebSockets from 127.0.0.2 that never say hello"},
         {"unread", "a page with the code that never reads, three others typing 100 messages a second "
                    "each and sending 1 MB lists in turn"},
+        {"unread32", "31 pages with the code that never read, one that sends a 1 MB list once"},
     };
     std::printf("time limit per request %d ms, bounds: %d connections (%d admitted, %d waiting), "
                 "%d waiting per address, %lld B read ahead, %lld B unsent beyond the largest message\n",
@@ -671,20 +713,35 @@ int main(int argc, char *argv[])
             std::printf("; %d lists taken in all; most unsent to one page %.0f KB (sampled every 20 ms; "
                         "its bound with a list's message of %.0f KB: %.0f KB)",
                         f.lists, double(f.mostUnsent) / 1024, double(list) / 1024, double(limit) / 1024);
-            bound = QStringLiteral("resident memory gained under %1 MB, the page still served, the "
-                                   "silent page dropped, at most its bound unsent").arg(MaxAdmittedGainMB);
+            // The silent page gets only the latest list, never a queue of them: it may stay.
+            bound = QStringLiteral("resident memory gained under %1 MB, the page still served, at "
+                                   "most its bound unsent to the silent page").arg(MaxAdmittedGainMB);
             figures += QStringLiteral(", %1, %2 KB").arg(f.silentOut >= 0 ? QStringLiteral("dropped")
-                                                                          : QStringLiteral("NOT dropped"))
+                                                                          : QStringLiteral("held"))
                                .arg(double(f.mostUnsent) / 1024, 0, 'f', 0);
-            met = f.pageServed && f.silentOut >= 0 && f.mostUnsent <= limit;
+            met = f.pageServed && f.mostUnsent <= limit;
             met = met && f.gain < qint64(MaxAdmittedGainMB) << 20;
+        } else if (name == QLatin1String("unread32")) {
+            // Half of the service's MemoryMax= of 256 MB, with one list waiting for each page.
+            constexpr int HalfOfMemoryMaxMB = 128;
+            const qint64 limit = hp::ConnectionGuard::unsentBound(hp::WebHandpad::MaxRoomBytes);
+            const bool taken = f.lists >= 1;
+            std::printf("; the list %s; most unsent to one page %.0f KB (sampled every 20 ms)",
+                        taken ? "taken" : "NOT TAKEN", double(f.mostUnsent) / 1024);
+            bound = QStringLiteral("resident memory gained under %1 MB, the list taken, the page "
+                                   "still served, at most one list unsent to a page").arg(HalfOfMemoryMaxMB);
+            figures = QStringLiteral("+%1 MB, %2, %3, %4 KB").arg(gainMB, 0, 'f', 1)
+                          .arg(taken ? QStringLiteral("taken") : QStringLiteral("NOT taken"))
+                          .arg(f.pageServed ? QStringLiteral("served") : QStringLiteral("NOT served"))
+                          .arg(double(f.mostUnsent) / 1024, 0, 'f', 0);
+            met = f.pageServed && taken && f.mostUnsent <= limit && f.gain < qint64(HalfOfMemoryMaxMB) << 20;
         }
         std::printf("\n");
         if (name == QLatin1String("unread"))
             for (const QByteArray &line : f.attackerSaid.trimmed().split('\n'))
                 if (!line.isEmpty())
                     std::printf("  the attacker at %s\n", line.constData());
-        if (name != QLatin1String("unread"))
+        if (name != QLatin1String("unread") && name != QLatin1String("unread32"))
             met = met && f.gain < qint64(MaxGainMB) << 20;
         std::printf("target: %s: %s: %s, %s\n", a.name, qPrintable(bound), qPrintable(figures),
                     met ? "met" : "NOT MET");
