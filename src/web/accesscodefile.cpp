@@ -23,8 +23,11 @@ constexpr qint64 MaxLineBytes = 1024; // far more than any code a person types
 
 std::optional<QString> codeIn(QFile &file, const QString &path, QString *error)
 {
-    const QString code = QString::fromUtf8(file.readLine(MaxLineBytes)).trimmed();
-    if (!AccessCode::isCode(code)) {
+    const QByteArray line = file.readLine(MaxLineBytes);
+    // A longer line is no code, whatever its start.
+    const bool whole = line.endsWith('\n') || file.atEnd();
+    const QString code = QString::fromUtf8(line).trimmed();
+    if (!whole || !AccessCode::isCode(code)) {
         *error = QStringLiteral("the code file \"%1\" does not start with a line of %2 to %3 "
                                 "digits")
                      .arg(path)

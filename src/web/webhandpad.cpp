@@ -268,44 +268,48 @@ void WebHandpad::takeSockets()
         std::unique_ptr<QWebSocket> socket = m_server->nextPendingWebSocketConnection();
         if (!socket)
             break;
-        QWebSocket *s = socket.get();
-        if (s->requestUrl().path() != QLatin1String(PageServer::SocketPath)) {
-            s->close(QWebSocketProtocol::CloseCodePolicyViolated);
+        if (socket->requestUrl().path() != QLatin1String(PageServer::SocketPath)) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             socket.release()->deleteLater();
             continue;
         }
-        s->setMaxAllowedIncomingMessageSize(quint64(MaxMessageBytes));
-        s->setMaxAllowedIncomingFrameSize(quint64(MaxMessageBytes));
-        connect(s, &QWebSocket::textMessageReceived, this,
-                [this, s](const QString &text) { onText(s, text); });
-        connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
-        connect(s, &QWebSocket::binaryMessageReceived, this,
-                [this, s](const QByteArray &bytes) { binary(s, bytes); });
-        // Anything from the page, its answer to a ping included, shows it is still there.
-        const auto heard = [this, s] {
-            if (Page *p = pageOf(s))
-                p->heard.start();
-        };
-        connect(s, &QWebSocket::pong, this, heard);
-        connect(s, &QWebSocket::textFrameReceived, this, heard);
-        connect(s, &QWebSocket::binaryFrameReceived, this, heard);
-        // Later, so that no page goes away under a message being handled.
-        connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
-        // A socket that never gives the code or its token does not stay, nor waits to be
-        // told so.
-        QTimer::singleShot(m_helloTimeoutMs, s, [this, s] {
-            if (Page *p = pageOf(s); p && !p->admitted)
-                p->socket->abort();
-        });
-        if (m_guard)
-            m_guard->upgraded(s->peerAddress(), s->peerPort());
-        Page page;
-        page.id = ++m_lastPageId;
-        page.socket = std::move(socket);
-        page.heard.start();
-        page.sent.start();
-        m_pages.push_back(std::move(page));
+        takeSocket(std::move(socket));
     }
+}
+
+void WebHandpad::takeSocket(std::unique_ptr<QWebSocket> socket)
+{
+    QWebSocket *s = socket.get();
+    s->setMaxAllowedIncomingMessageSize(quint64(MaxMessageBytes));
+    s->setMaxAllowedIncomingFrameSize(quint64(MaxMessageBytes));
+    connect(s, &QWebSocket::textMessageReceived, this,
+            [this, s](const QString &text) { onText(s, text); });
+    connect(s, &QWebSocket::bytesWritten, this, [this, s] { drained(s); });
+    connect(s, &QWebSocket::binaryMessageReceived, this,
+            [this, s](const QByteArray &bytes) { binary(s, bytes); });
+    // Anything from the page, its answer to a ping included, shows it is still there.
+    const auto heard = [this, s] {
+        if (Page *p = pageOf(s))
+            p->heard.start();
+    };
+    connect(s, &QWebSocket::pong, this, heard);
+    connect(s, &QWebSocket::textFrameReceived, this, heard);
+    connect(s, &QWebSocket::binaryFrameReceived, this, heard);
+    // Later, so that no page goes away under a message being handled.
+    connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
+    // A socket that never gives the code or its token does not stay, nor waits to be told so.
+    QTimer::singleShot(m_helloTimeoutMs, s, [this, s] {
+        if (Page *p = pageOf(s); p && !p->admitted)
+            p->socket->abort();
+    });
+    if (m_guard)
+        m_guard->upgraded(s->peerAddress(), s->peerPort());
+    Page page;
+    page.id = ++m_lastPageId;
+    page.socket = std::move(socket);
+    page.heard.start();
+    page.sent.start();
+    m_pages.push_back(std::move(page));
 }
 
 void WebHandpad::drained(QWebSocket *socket)

@@ -132,6 +132,10 @@ public:
     qint64 unsentBytes() const;
     qint64 mostUnsent() const;
 
+    // One more page on a socket whose upgrade is done: every page comes this way, from the
+    // server or (fuzzing) from a socket of the caller's. Its messages are the socket's signals.
+    void takeSocket(std::unique_ptr<QWebSocket> socket);
+
 signals:
     // A message from a page was dropped: why, never what it held (it may hold a code).
     void messageDropped(const QString &reason);

@@ -42,6 +42,9 @@ private slots:
         QTest::newRow("five digits") << QByteArray("12345\n") << 0600 << "" << "6 to 64 digits";
         QTest::newRow("letters") << QByteArray("code=4829137306\n") << 0600 << "" << "6 to 64 digits";
         QTest::newRow("no line end for a long way") << QByteArray(5000, '1') << 0600 << "" << "6 to 64 digits";
+        // Only its start fits in what is read of a line: the rest of the line counts too.
+        QTest::newRow("a code, then a long way on the same line")
+            << QByteArray("482913" + QByteArray(1100, ' ') + "junk\n") << 0600 << "" << "6 to 64 digits";
     }
 
     void read()
