@@ -104,6 +104,7 @@ bool TraceWriter::openFile(QString *error)
     constexpr auto Mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
 #ifdef Q_OS_UNIX
     const int fd = openNoLink(path, O_WRONLY | O_APPEND | O_CREAT);
+    const int openError = errno;
     if (fd >= 0 && m_file.open(fd, Mode, QFileDevice::AutoCloseHandle)) {
         // Frames hold the site and the user's objects: a file made wider by another program,
         // or before, is narrowed now, and so is the one kept from before it.
@@ -117,9 +118,13 @@ bool TraceWriter::openFile(QString *error)
         m_size = m_file.size();
         return true;
     }
-    if (fd >= 0)
+    if (fd >= 0) {
         ::close(fd);
-    why = errno == ELOOP ? Words::tr("it is a symbolic link") : QString::fromLocal8Bit(std::strerror(errno));
+        why = m_file.errorString();
+    } else {
+        why = openError == ELOOP ? Words::tr("it is a symbolic link")
+                                 : QString::fromLocal8Bit(std::strerror(openError));
+    }
 #else
     constexpr auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     m_file.setFileName(path);
