@@ -203,7 +203,11 @@ void Handpad::write(const QByteArray &frame)
     // Nothing to write to is said in the words of the face that pressed; the line's own
     // failures come in the system's.
     if (!open)
-        error = inFaceWords([] { return tr("The port is closed."); });
+        error = inFaceWords([&] {
+            // The line's own word for it (a port, a network bridge's connection), in those words.
+            QString said;
+            return m_connection->link().write(frame, &said) || said.isEmpty() ? tr("The port is closed.") : said;
+        });
     tell(error);
 }
 

@@ -137,7 +137,8 @@ private slots:
         QVERIFY(first.link.close(&error));
         QVERIFY(waitUntil([&] {
             said += sim.process.readAllStandardError();
-            return said.contains(" left\n");
+            // Its line ends as the system's do (CR LF on Windows).
+            return said.contains(" left\n") || said.contains(" left\r\n");
         }));
         QVERIFY(second.connectTo(sim.name));
         QVERIFY(second.sees(MenuCode));
