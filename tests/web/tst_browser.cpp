@@ -501,11 +501,26 @@ private slots:
             return QString::fromUtf8(QJsonDocument(browser->execute("return window.shown")
                                                        .toArray()).toJson());
         };
+        // Seen once blank with nothing shown: what the page and the server say of it then.
+        const auto blank = [&] {
+            const ConnectionGuard *guard = web->guard();
+            return QStringLiteral("%1; the page says \"%2\", its script %3; the server refused %4, "
+                                  "evicted %5 and timed out %6 connections")
+                .arg(shown())
+                .arg(browser->execute("return document.body.innerText").toString().simplified().left(300))
+                .arg(browser->execute("return !(document.getElementById('codeForm').hidden "
+                                      "&& document.getElementById('handpad').hidden)").toBool()
+                         ? QStringLiteral("ran")
+                         : QStringLiteral("never showed a form"))
+                .arg(guard->refusedCount())
+                .arg(guard->evictedCount())
+                .arg(guard->timedOutCount());
+        };
         QVERIFY2(waitUntil([&] {
             return web->pageCount() == 1
                    && !browser->execute("return document.body.classList.contains('notLive')").toBool()
                    && displayed("#richTxtRx");
-        }, 60000), qPrintable(shown()));
+        }, 60000), qPrintable(blank()));
 
         const QJsonArray hellos = browser->execute("return window.hellos").toArray();
         QCOMPARE(hellos.size(), 1);
