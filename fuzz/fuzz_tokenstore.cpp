@@ -1,6 +1,7 @@
 // Any bytes as the token store's file: it is read without crashing or reading out of bounds,
-// every token it gives is a whole hash, and what it gives is written back and read again the
-// same. The seeds are files of the code used here, so that mutations reach the tokens.
+// every token it gives is a whole hash, its check asks for no more rounds than a store may, and
+// what it gives is written back and read again the same. Working the check out is not reading:
+// it is left to the tests. The seeds are stores, so that mutations reach the tokens.
 #include "web/tokenstore.h"
 
 #include <QCoreApplication>
@@ -10,10 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
-
-const QString Code = QStringLiteral("482913");
 
 void check(bool condition)
 {
@@ -50,19 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
     const hp::TokenStore store(path);
-    bool whole = false;
-    const std::vector<hp::TokenStore::Token> tokens = store.load(Code, &whole);
-    for (const hp::TokenStore::Token &t : tokens)
+    const std::optional<hp::TokenStore::Kept> kept = store.read();
+    if (!kept)
+        return 0;
+    for (const hp::TokenStore::Token &t : kept->tokens)
         check(t.hash.size() == 32);
-    // Another code's file gives nothing.
-    check(store.load(QStringLiteral("9070503010")).empty());
+    check(kept->check.salt.size() == hp::CodeCheck::SaltBytes && kept->check.ready());
+    check(kept->older || (kept->check.iterations >= 1 && kept->check.iterations <= hp::CodeCheck::MaxIterations));
 
-    if (!tokens.empty() || whole) {
-        QString error;
-        check(store.save(Code, tokens, &error));
-        bool again = false;
-        check(sameTokens(store.load(Code, &again), tokens));
-        check(again);
-    }
+    // Written as a store of today's kind, it reads back the same and whole.
+    hp::CodeCheck written = kept->check;
+    if (kept->older)
+        written.iterations = hp::CodeCheck::Iterations;
+    QString error;
+    check(store.save(written, kept->tokens, &error));
+    const std::optional<hp::TokenStore::Kept> again = store.read();
+    check(again && !again->older && again->whole);
+    check(again->check.salt == written.salt && again->check.iterations == written.iterations
+          && again->check.value == written.value);
+    check(sameTokens(again->tokens, kept->tokens));
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -25,12 +24,6 @@ namespace hp {
 namespace {
 
 constexpr qint64 MaxFileBytes = 256 * 1024; // far more than the tokens ever kept take
-constexpr int SaltBytes = 16;
-
-QByteArray codeHash(const QString &code, const QByteArray &salt)
-{
-    return QMessageAuthenticationCode::hash(code.toUtf8(), salt, QCryptographicHash::Sha256);
-}
 
 QString str(const char *latin1) { return QString::fromLatin1(latin1); }
 
@@ -49,13 +42,15 @@ QByteArray TokenStore::hashOf(const QString &token)
     return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
 }
 
-std::vector<TokenStore::Token> TokenStore::load(const QString &code, bool *whole, QString *refused) const
+QByteArray TokenStore::olderCheckOf(const QString &code, const QByteArray &salt)
 {
-    if (whole)
-        *whole = false;
-    std::vector<Token> tokens;
+    return QMessageAuthenticationCode::hash(code.toUtf8(), salt, QCryptographicHash::Sha256);
+}
+
+std::optional<TokenStore::Kept> TokenStore::read(QString *refused) const
+{
     if (m_path.isEmpty())
-        return tokens;
+        return std::nullopt;
     QFile file;
 #ifdef Q_OS_UNIX
     // Opened as itself, never through a link, and judged on what was opened: a file another
@@ -66,11 +61,11 @@ std::vector<TokenStore::Token> TokenStore::load(const QString &code, bool *whole
         if (errno != ENOENT && refused)
             *refused = errno == ELOOP ? QStringLiteral("%1 is a symbolic link").arg(m_path)
                                       : QStringLiteral("%1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
-        return tokens;
+        return std::nullopt;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return tokens;
+        return std::nullopt;
     }
     struct stat st = {};
     const bool judged = ::fstat(fd, &st) == 0;
@@ -82,32 +77,40 @@ std::vector<TokenStore::Token> TokenStore::load(const QString &code, bool *whole
     if (!why.isEmpty()) {
         if (refused)
             *refused = why.arg(m_path);
-        return tokens;
+        return std::nullopt;
     }
 #else
     file.setFileName(m_path);
     const QFileInfo info(m_path);
     if (!info.isFile() || info.size() > MaxFileBytes || !file.open(QIODevice::ReadOnly))
-        return tokens;
+        return std::nullopt;
 #endif
     const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();
-    const QByteArray salt = QByteArray::fromBase64(doc.value(str("salt")).toString().toLatin1());
-    const QByteArray kept = QByteArray::fromBase64(doc.value(str("code")).toString().toLatin1());
-    if (salt.size() != SaltBytes || kept != codeHash(code, salt))
-        return tokens;
+    Kept kept;
+    kept.check.salt = QByteArray::fromBase64(doc.value(str("salt")).toString().toLatin1());
+    kept.check.value = QByteArray::fromBase64(doc.value(str("code")).toString().toLatin1());
+    const QJsonValue iterations = doc.value(str("iterations"));
+    kept.older = iterations.isUndefined();
+    kept.check.iterations = kept.older ? 0 : iterations.toInt(-1);
+    if (kept.check.salt.size() != CodeCheck::SaltBytes || !kept.check.ready())
+        return std::nullopt;
+    if (!kept.older && (kept.check.iterations < 1 || kept.check.iterations > CodeCheck::MaxIterations)) {
+        if (refused)
+            *refused = QStringLiteral("%1 asks for a check of %2 rounds").arg(m_path, iterations.toVariant().toString());
+        return std::nullopt;
+    }
     const QJsonArray entries = doc.value(str("tokens")).toArray();
     for (const QJsonValue &v : entries) {
         const QJsonObject t = v.toObject();
         const QByteArray hash = QByteArray::fromBase64(t.value(str("hash")).toString().toLatin1());
         if (hash.size() == 32)
-            tokens.push_back({hash, t.value(str("used")).toInteger()});
+            kept.tokens.push_back({hash, t.value(str("used")).toInteger()});
     }
-    if (whole)
-        *whole = tokens.size() == std::size_t(entries.size());
-    return tokens;
+    kept.whole = kept.tokens.size() == std::size_t(entries.size());
+    return kept;
 }
 
-bool TokenStore::save(const QString &code, const std::vector<Token> &tokens, QString *error) const
+bool TokenStore::save(const CodeCheck &check, const std::vector<Token> &tokens, QString *error) const
 {
     if (m_path.isEmpty())
         return true;
@@ -119,15 +122,16 @@ bool TokenStore::save(const QString &code, const std::vector<Token> &tokens, QSt
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("cannot make the folder %1").arg(info.absolutePath()));
-    QByteArray salt(SaltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
-                                         reinterpret_cast<quint32 *>(salt.data() + salt.size()));
+    if (!check.ready() || check.salt.size() != CodeCheck::SaltBytes)
+        return fail(QStringLiteral("the code's check is not worked out"));
     QJsonArray list;
     for (const Token &t : tokens)
         list.append(QJsonObject{{str("hash"), QString::fromLatin1(t.hash.toBase64())},
                                 {str("used"), t.usedMs}});
-    const QJsonObject doc{{str("salt"), QString::fromLatin1(salt.toBase64())},
-                          {str("code"), QString::fromLatin1(codeHash(code, salt).toBase64())},
+    const QJsonObject doc{{str("salt"), QString::fromLatin1(check.salt.toBase64())},
+                          {str("kdf"), str("pbkdf2-hmac-sha256")},
+                          {str("iterations"), check.iterations},
+                          {str("code"), QString::fromLatin1(check.value.toBase64())},
                           {str("tokens"), list}};
 #ifdef Q_OS_UNIX
     // A link at the path is replaced, never written through.
@@ -144,6 +148,18 @@ bool TokenStore::save(const QString &code, const std::vector<Token> &tokens, QSt
     if (!file.commit())
         return fail(file.errorString());
     return true;
+}
+
+bool TokenStore::remove(QString *error) const
+{
+    // A link at the path goes itself; what it points at stays.
+    QFile file(m_path);
+    const QFileInfo info(m_path);
+    if (m_path.isEmpty() || (!info.exists() && !info.isSymLink()) || file.remove())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 } // namespace hp

@@ -5,6 +5,8 @@
 #include "web/addressgroup.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -35,33 +37,89 @@ WebAccess::WebAccess(const QString &code)
 
 bool WebAccess::keepTokensIn(const TokenStore &store, QString *error, QString *replaced)
 {
+    m_loading.reset();
+    m_unsaved = false;
+    m_lock.reset();
     m_store = store;
-    const bool none = m_tokens.empty();
-    bool whole = false;
+    if (store.path().isEmpty())
+        return true;
+    // The lock lives beside the store, in its folder.
+    QDir().mkpath(QFileInfo(store.path()).absolutePath());
+    m_lock = std::make_unique<StoreLock>(store.path());
+    if (!m_lock->held()) {
+        // Served all the same: pages admitted here are not kept, and the other's file stays.
+        if (error)
+            *error = QStringLiteral("%1 is in use by %2").arg(store.path(), m_lock->why());
+        m_lock.reset();
+        m_store = TokenStore();
+        return false;
+    }
+    m_store = store;
     QString refused;
-    const std::vector<TokenStore::Token> kept = m_store.load(m_code, &whole, &refused);
+    std::optional<TokenStore::Kept> kept = m_store.read(&refused);
     if (replaced)
         *replaced = refused;
-    // A use in the future (a clock set wrong, or a file made so) counts as now: it expires.
-    const qint64 now = m_wallClock();
-    bool future = false;
-    for (TokenStore::Token t : kept) {
-        future = future || t.usedMs > now;
-        t.usedMs = std::min(t.usedMs, now);
-        m_tokens.push_back(t);
+    m_check.salt = kept && !kept->older ? kept->check.salt : CodeCheck::randomSalt();
+    m_check.value.clear();
+    if (!kept) {
+        // Nothing to take: written afresh once the check is worked out.
+        m_unsaved = !refused.isEmpty();
+        return true;
     }
+    if (kept->older) {
+        // Its check is quick to test, and to guess against: taken now and written anew.
+        takeKept(*kept, constantTimeEqual(TokenStore::olderCheckOf(m_code, kept->check.salt), kept->check.value));
+        m_unsaved = true;
+        return true;
+    }
+    m_loading = std::move(kept);
+    return true;
+}
+
+std::optional<WebAccess::Derivation> WebAccess::needed() const
+{
+    if (m_loading)
+        return Derivation{m_code, m_loading->check.salt, m_loading->check.iterations};
+    if (m_store.path().isEmpty() || m_check.ready())
+        return std::nullopt;
+    return Derivation{m_code, m_check.salt, m_check.iterations};
+}
+
+void WebAccess::takeDerived(const QString &code, const QByteArray &salt, int iterations, const QByteArray &value)
+{
+    if (code != m_code || value.size() != CodeCheck::ValueBytes)
+        return;
+    if (m_loading && m_loading->check.salt == salt && m_loading->check.iterations == iterations) {
+        const TokenStore::Kept kept = std::move(*m_loading);
+        m_loading.reset();
+        takeKept(kept, constantTimeEqual(value, kept.check.value));
+        // Written with this program's rounds from now on.
+        m_unsaved = m_unsaved || iterations != m_check.iterations;
+    }
+    if (!m_check.ready() && m_check.salt == salt && m_check.iterations == iterations)
+        m_check.value = value;
+    if (m_unsaved)
+        save();
+}
+
+void WebAccess::takeKept(const TokenStore::Kept &kept, bool ours)
+{
+    const qint64 now = m_wallClock();
+    const std::size_t before = m_tokens.size();
+    bool future = false;
+    // Older than any admitted since the start: in front, the first to be forgotten.
+    if (ours)
+        for (auto t = kept.tokens.rbegin(); t != kept.tokens.rend(); ++t) {
+            // A use in the future (a clock set wrong, or a file made so) counts as now: it expires.
+            future = future || t->usedMs > now;
+            m_tokens.push_front({t->hash, std::min(t->usedMs, now)});
+        }
     while (m_tokens.size() > std::size_t(MaxTokens))
         m_tokens.pop_front();
     dropExpired();
     // Nothing went and nothing came: the file stays as it is, and a start writes nothing.
-    if (none && whole && !future && m_tokens.size() == kept.size())
-        return true;
-    QString why;
-    // Written at once: the tokens of another code, and expired ones, go now.
-    const bool saved = m_store.save(m_code, {m_tokens.begin(), m_tokens.end()}, &why);
-    if (!saved && error)
-        *error = why;
-    return saved;
+    const bool same = ours && kept.whole && !future && before == 0 && m_tokens.size() == kept.tokens.size();
+    m_unsaved = m_unsaved || !same;
 }
 
 void WebAccess::dropExpired()
@@ -75,18 +133,33 @@ void WebAccess::dropExpired()
 
 void WebAccess::save()
 {
+    if (m_store.path().isEmpty())
+        return;
     QString why;
-    if (!m_store.save(m_code, {m_tokens.begin(), m_tokens.end()}, &why) && why != m_saveFailure) {
+    bool saved = true;
+    if (m_loading || !m_check.ready()) {
+        // Not written before the store's own tokens are taken back, nor without the check; an
+        // empty list needs no file, so a sending away is kept at once all the same.
+        m_unsaved = true;
+        if (m_loading || !m_tokens.empty())
+            return;
+        saved = m_store.remove(&why);
+    } else {
+        saved = m_store.save(m_check, {m_tokens.begin(), m_tokens.end()}, &why);
+        m_unsaved = false;
+    }
+    if (!saved && why != m_saveFailure) {
         // Told once for each reason: pages admitted from now on are not kept across a restart.
         std::fprintf(stderr, "handpad: admitted pages cannot be kept: %s\n", qPrintable(why));
         std::fflush(stderr);
     }
-    m_saveFailure = why;
+    m_saveFailure = saved ? QString() : why;
 }
 
 void WebAccess::revokeTokens()
 {
     m_tokens.clear();
+    m_loading.reset();
     save();
 }
 
@@ -204,8 +277,7 @@ bool WebAccess::setCode(const QString &code)
     if (!AccessCode::isCode(code) || code == m_code)
         return false;
     m_code = code;
-    m_tokens.clear();
-    save();
+    forgetCode();
     return true;
 }
 
@@ -216,7 +288,15 @@ void WebAccess::renew()
         fresh = AccessCode::randomCode();
     while (fresh == m_code);
     m_code = fresh;
+    forgetCode();
+}
+
+void WebAccess::forgetCode()
+{
+    // The old code's tokens, the store's among them, stop working; its check with them.
     m_tokens.clear();
+    m_loading.reset();
+    m_check.value.clear();
     save();
 }
 

@@ -6,11 +6,14 @@
 #include <QString>
 
 #include "web/accesscode.h"
+#include "web/storelock.h"
 #include "web/tokenstore.h"
 
 #include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace hp {
 
@@ -64,12 +67,29 @@ public:
     // Every token stops working; the code stays.
     void revokeTokens();
 
-    // Tokens kept in store from now on, those it holds for this code taken back (expired ones
-    // dropped). The store is written at once only when that dropped something. False, with the
-    // reason, when it cannot be written. replaced, if given, says why a file there was not
-    // taken (a link, another user's, open to others) and is written anew. A failed save later
-    // is told on standard error, once for each reason.
+    // Tokens kept in store from now on, if this program can own it (one program at a time:
+    // false, with who holds it, and none kept). Those it holds are taken back once the code's
+    // check is worked out: until then loading() is true, and the store is written only after.
+    // The store's tokens of another code and expired ones go at once then; a start that drops
+    // nothing writes nothing. replaced, if given, says why a file there was not taken (a link,
+    // another user's, open to others) and is written anew. A failed save is told on standard
+    // error, once for each reason.
     bool keepTokensIn(const TokenStore &store, QString *error = nullptr, QString *replaced = nullptr);
+    // The check to work out next (CodeCheck::derive), off the shared thread; none when nothing waits on one.
+    struct Derivation {
+        QString code;
+        QByteArray salt;
+        int iterations = 0;
+    };
+    std::optional<Derivation> needed() const;
+    // A check worked out for needed(): ignored when the code has changed since.
+    void takeDerived(const QString &code, const QByteArray &salt, int iterations, const QByteArray &value);
+    // The store's tokens are not taken back yet: a token may be one of them.
+    bool loading() const { return m_loading.has_value(); }
+    // A write waits on a check (a page admitted before it was worked out).
+    bool unsaved() const { return m_unsaved && !m_store.path().isEmpty(); }
+    // The check's rounds for stores written from now on (tests: fewer; never fewer in use).
+    void setCheckIterations(int iterations) { m_check.iterations = iterations; }
     // The wall clock for a token's age (tests): ms since the epoch.
     void setWallClock(std::function<qint64()> clock) { m_wallClock = std::move(clock); }
     int tokenCount() const { return int(m_tokens.size()); }
@@ -87,10 +107,17 @@ private:
     void remember(const QHostAddress &from, const Guesser &g);
     void dropExpired();
     void save();
+    // The store's tokens, once its check is known to be this code's (or not).
+    void takeKept(const TokenStore::Kept &kept, bool ours);
+    void forgetCode();
 
     QString m_code;
     std::deque<TokenStore::Token> m_tokens;
     TokenStore m_store;
+    std::unique_ptr<StoreLock> m_lock;
+    std::optional<TokenStore::Kept> m_loading; // read, its check not yet worked out
+    CodeCheck m_check;                         // this code's, for writing the store
+    bool m_unsaved = false;                    // a write waits for m_check
     QString m_saveFailure; // the last save's, told once
     std::function<qint64()> m_wallClock;
     QHash<QHostAddress, Guesser> m_guessers;

@@ -1,5 +1,7 @@
 #include "web/webhandpad.h"
 
+#include "web/codecheck.h"
+
 #include "core/handpad.h"
 #include "core/phrasebook.h"
 #include "web/connectionguard.h"
@@ -59,6 +61,43 @@ WebHandpad::WebHandpad(const QString &code, QObject *parent)
     connect(&m_stateTimer, &QTimer::timeout, this, &WebHandpad::sendState);
     m_liveness.setInterval(PingMs);
     connect(&m_liveness, &QTimer::timeout, this, &WebHandpad::checkLiveness);
+    connect(&m_deriver, &CodeDeriver::derived, this, &WebHandpad::derived);
+}
+
+bool WebHandpad::keepTokensIn(const TokenStore &store, QString *error, QString *replaced)
+{
+    const bool kept = m_access.keepTokensIn(store, error, replaced);
+    // Once the event loop runs: the start goes first.
+    QTimer::singleShot(0, this, &WebHandpad::deriveNeeded);
+    return kept;
+}
+
+void WebHandpad::deriveNeeded()
+{
+    if (const auto d = m_access.needed())
+        m_deriver.derive(d->code, d->salt, d->iterations);
+}
+
+void WebHandpad::derived(const QString &code, const QByteArray &salt, int iterations, const QByteArray &value)
+{
+    m_access.takeDerived(code, salt, iterations, value);
+    deriveNeeded();
+    answerHeld();
+}
+
+void WebHandpad::answerHeld()
+{
+    if (m_access.loading())
+        return;
+    std::vector<QWebSocket *> waiting;
+    for (const Page &p : m_pages)
+        if (!p.heldHello.isEmpty())
+            waiting.push_back(p.socket.get());
+    for (QWebSocket *socket : waiting)
+        if (Page *p = pageOf(socket)) {
+            const QJsonObject message = std::exchange(p->heldHello, {});
+            hello(*p, message);
+        }
 }
 
 void WebHandpad::setLiveness(int pingMs, int aliveMs, int silentMs)
@@ -91,6 +130,11 @@ void WebHandpad::checkLiveness()
 WebHandpad::~WebHandpad()
 {
     stop();
+    // A page admitted a moment before the end is kept all the same: the check it waits on is
+    // worked out here and now (a fraction of a second, and only then).
+    for (int i = 0; i < 3 && m_access.unsaved(); ++i)
+        if (const auto d = m_access.needed())
+            m_access.takeDerived(d->code, d->salt, d->iterations, CodeCheck::derive(d->code, d->salt, d->iterations));
 }
 
 bool WebHandpad::start(const ServeAddress &address, QString *error)
@@ -299,7 +343,8 @@ void WebHandpad::takeSocket(std::unique_ptr<QWebSocket> socket)
     connect(s, &QWebSocket::disconnected, this, [this, s] { forget(s); }, Qt::QueuedConnection);
     // A socket that never gives the code or its token does not stay, nor waits to be told so.
     QTimer::singleShot(m_helloTimeoutMs, s, [this, s] {
-        if (Page *p = pageOf(s); p && !p->admitted)
+        // One whose token waits on the store has given it: it stays until answered.
+        if (Page *p = pageOf(s); p && !p->admitted && p->heldHello.isEmpty())
             p->socket->abort();
     });
     if (m_guard)
@@ -434,6 +479,11 @@ void WebHandpad::hello(Page &page, const QJsonObject &message)
     const QJsonValue code = message.value(QLatin1String("code"));
     // What Handpad tells this page comes in the first of the phone's languages it speaks.
     const QString language = PageTexts::spokenOf(message.value(QLatin1String("languages")));
+    if (token.isString() && m_access.loading()) {
+        // It may be one the store holds: answered once they are back.
+        page.heldHello = message;
+        return;
+    }
     if (token.isString()) {
         const WebAccess::Result r =
             m_access.tryToken(token.toString(), page.socket->peerAddress(), m_clock.elapsed());
@@ -521,6 +571,8 @@ void WebHandpad::key(Page &page, const QJsonObject &message)
 void WebHandpad::renewCode()
 {
     m_access.renew();
+    deriveNeeded();
+    answerHeld();
     sendAway(QStringLiteral("newCode"));
     emit codeChanged();
 }
@@ -529,6 +581,8 @@ bool WebHandpad::setCode(const QString &code)
 {
     if (!m_access.setCode(code))
         return false;
+    deriveNeeded();
+    answerHeld();
     sendAway(QStringLiteral("newCode"));
     emit codeChanged();
     return true;
@@ -537,6 +591,8 @@ bool WebHandpad::setCode(const QString &code)
 void WebHandpad::sendPagesAway()
 {
     m_access.revokeTokens();
+    deriveNeeded();
+    answerHeld();
     sendAway(QStringLiteral("sentAway"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/pageservice.h"
 #include "keys/keycommands.h"
+#include "web/codederiver.h"
 #include "web/keyratelimit.h"
 #include "screen/screenupdate.h"
 #include "web/serveaddress.h"
@@ -102,11 +103,11 @@ public:
     qsizetype keysRefused() const { return m_keysRefused; }
 
     // Admitted browsers kept in store across restarts (the tokens of this code); false, with
-    // the reason, when it cannot be written.
-    bool keepTokensIn(const TokenStore &store, QString *error, QString *replaced = nullptr)
-    {
-        return m_access.keepTokensIn(store, error, replaced);
-    }
+    // the reason, when another program holds it. The store's tokens are taken back once the
+    // code's check is worked out on a thread of its own; a page's token waits for that.
+    bool keepTokensIn(const TokenStore &store, QString *error, QString *replaced = nullptr);
+    // The store's tokens are not taken back yet (tests).
+    bool loadingTokens() const { return m_access.loading(); }
     // A new access code: the old one and every token admitted with it stop working, and the
     // pages admitted with them are sent back to the code prompt.
     void renewCode() override;
@@ -148,6 +149,7 @@ private:
         bool behind = false; // skipped a state
         bool objectsBehind = false; // skipped an object list
         std::map<QString, QString> heldFields; // behind: each field's latest text, by id
+        QJsonObject heldHello; // a token's, answered once the store's tokens are back
         bool cut = false;    // past its unsent bound: on its way out
         qint64 largest = 0;  // the largest message queued since it last had nothing unsent
         QDateTime since;     // admitted at
@@ -159,6 +161,11 @@ private:
     void drained(QWebSocket *socket);
     void onText(QWebSocket *socket, const QString &text);
     void hello(Page &page, const QJsonObject &message);
+    // The next code check the access waits on, off this thread; held hellos answered once
+    // none waits.
+    void deriveNeeded();
+    void derived(const QString &code, const QByteArray &salt, int iterations, const QByteArray &value);
+    void answerHeld();
     void key(Page &page, const QJsonObject &message);
     void drop(Page &page, const QString &reason, bool close);
     void send(Page &page, const QJsonObject &message);
@@ -197,6 +204,7 @@ private:
     int m_helloTimeoutMs = HelloTimeoutMs;
     ServeAddress m_address;
     std::vector<Page> m_pages;
+    CodeDeriver m_deriver;
     QElapsedTimer m_clock;
     qsizetype m_dropped = 0;
     KeyRateLimit m_keyLimit;

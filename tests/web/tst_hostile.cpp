@@ -542,6 +542,10 @@ private slots:
         ServiceProcess service;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", dir.path());
+        // Each row's service its own settings and store of admitted pages, whatever the run's
+        // home says.
+        for (const char *own : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            env.remove(own);
         service.process.setProcessEnvironment(env);
         QVERIFY2(service.start({"--serve", QStringLiteral("127.0.0.1:%1").arg(port), "--serve-code-file", codeFile}),
                  qPrintable(service.log));

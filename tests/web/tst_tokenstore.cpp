@@ -1,13 +1,20 @@
 // Admitted browsers kept across restarts: tokens only as hashes, only for the code they were
 // given with, not past their expiry, in a file of the owner's alone.
+#include "web/codecheck.h"
 #include "web/tokenstore.h"
 #include "web/webaccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -22,14 +29,39 @@ const QString Code = QStringLiteral("4829137306");
 constexpr qint64 Day = 24 * 3600 * 1000LL;
 const QHostAddress Home(QStringLiteral("192.168.1.20"));
 
+// Fewer rounds than a handpad's own: what is kept does not depend on them.
+constexpr int Rounds = 1000;
+
+// The checks the access waits on, worked out here and now, as the handpad's thread would.
+void settle(WebAccess &access)
+{
+    for (int i = 0; i < 4; ++i) {
+        const auto d = access.needed();
+        if (!d)
+            return;
+        access.takeDerived(d->code, d->salt, d->iterations, CodeCheck::derive(d->code, d->salt, d->iterations));
+    }
+    QFAIL("the access asks for the same check again and again");
+}
+
+QJsonObject fileOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
 // A handpad's access as it starts: its code, the store, and a wall clock of the test's own.
 struct Start {
     WebAccess access;
     qint64 now;
+    bool kept = false;
+    QString error;
     Start(const QString &path, const QString &code, qint64 at) : access(code), now(at)
     {
         access.setWallClock([this] { return now; });
-        access.keepTokensIn(TokenStore(path));
+        access.setCheckIterations(Rounds);
+        kept = access.keepTokensIn(TokenStore(path), &error);
+        settle(access);
     }
     // A browser from home admitted with the code: its token.
     QString admit() { return access.tryCode(access.code(), Home, 0).token; }
@@ -100,7 +132,7 @@ private slots:
     }
 
     // A start that keeps every token it finds leaves the file as it was; one that drops any
-    // writes at once (each write draws a new salt, so the file's bytes tell).
+    // writes it anew once the code's check is known.
     void startWritesOnlyWhatChanged()
     {
         QFETCH(QString, codeAfter);
@@ -223,9 +255,11 @@ private slots:
         }
         WebAccess access(Code);
         access.setWallClock([] { return qint64(0); });
+        access.setCheckIterations(Rounds);
         QString error, replaced;
         QVERIFY2(access.keepTokensIn(TokenStore(path), &error, &replaced), qPrintable(error));
         QVERIFY2(replaced.contains(says) && replaced.contains(path), qPrintable(replaced));
+        settle(access);
         QVERIFY(!access.admits(token));
         const QFileInfo now(path);
         QVERIFY(now.isFile() && !now.isSymLink());
@@ -257,6 +291,126 @@ private slots:
         }
         Start later(path, Code, 31 * Day);
         QVERIFY(!later.access.admits(token));
+    }
+
+    // A handpad's own store keeps the code only as a slow check (PBKDF2-HMAC-SHA256 of at
+    // least 200,000 rounds), worked out while nothing waits on it: the file is read at once,
+    // its tokens taken back once the check is known.
+    void theCodeKeptAsASlowCheck()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        QString token;
+        {
+            WebAccess first(Code);
+            QVERIFY(first.keepTokensIn(TokenStore(path)));
+            QVERIFY(!first.loading());
+            settle(first);
+            token = first.tryCode(Code, Home, 0).token;
+        }
+        const QJsonObject doc = fileOf(path);
+        const int iterations = doc.value("iterations").toInt();
+        QVERIFY2(iterations >= 200000, qPrintable(QString::number(iterations)));
+        QCOMPARE(doc.value("kdf").toString(), QString("pbkdf2-hmac-sha256"));
+        const QByteArray salt = QByteArray::fromBase64(doc.value("salt").toString().toLatin1());
+        const QByteArray kept = QByteArray::fromBase64(doc.value("code").toString().toLatin1());
+        QCOMPARE(kept, CodeCheck::derive(Code, salt, iterations));
+        QVERIFY(kept != TokenStore::olderCheckOf(Code, salt));
+
+        WebAccess again(Code);
+        QVERIFY(again.keepTokensIn(TokenStore(path)));
+        QVERIFY(again.loading());
+        QVERIFY(again.needed());
+        QCOMPARE(again.needed()->iterations, iterations);
+        // Worked out for a code that has gone since: not taken.
+        again.takeDerived(QStringLiteral("1111122222"), salt, iterations, kept);
+        QVERIFY(again.loading());
+        settle(again);
+        QVERIFY(!again.loading());
+        QVERIFY(again.admits(token));
+    }
+
+    // A store written before the check was slow (an HMAC of the code) keeps its pages, and is
+    // written anew with the slow check.
+    void olderStoreWrittenAnew()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        const QByteArray salt = CodeCheck::randomSalt();
+        const QString token = QStringLiteral("an older token");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+            const QJsonObject t{{"hash", QString::fromLatin1(TokenStore::hashOf(token).toBase64())}, {"used", 0}};
+            file.write(QJsonDocument(QJsonObject{{"salt", QString::fromLatin1(salt.toBase64())},
+                                                 {"code", QString::fromLatin1(TokenStore::olderCheckOf(Code, salt).toBase64())},
+                                                 {"tokens", QJsonArray{t}}})
+                           .toJson());
+        }
+        Start start(path, Code, 0);
+        QVERIFY(start.access.admits(token));
+        const QJsonObject doc = fileOf(path);
+        QCOMPARE(doc.value("iterations").toInt(), Rounds);
+        QVERIFY(doc.value("salt").toString() != QString::fromLatin1(salt.toBase64()));
+        QCOMPARE(doc.value("tokens").toArray().size(), 1);
+    }
+
+    // One program at a time keeps the store: a second one is told which holds it and serves
+    // without remembered pages, leaving the first one's file as it is.
+    void oneProgramAtATime()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        {
+            // Left by a program that ended (a crash, a power cut): no one holds it.
+            QFile left(path + QStringLiteral(".lock"));
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            left.write("4194303\nhandpad\n");
+        }
+        auto first = std::make_unique<Start>(path, Code, 0);
+        QVERIFY(first->kept);
+        const QString token = first->admit();
+        const QByteArray before = QJsonDocument(fileOf(path)).toJson();
+        {
+            Start second(path, Code, 0);
+            QVERIFY(!second.kept);
+            const QString holder = QStringLiteral("%1, process %2")
+                                       .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                                       .arg(QCoreApplication::applicationPid());
+            QVERIFY2(second.error.contains(path) && second.error.contains(holder), qPrintable(second.error));
+            QVERIFY(!second.access.admits(token));
+            QVERIFY(!second.admit().isEmpty());
+            second.access.revokeTokens();
+        }
+        QCOMPARE(QJsonDocument(fileOf(path)).toJson(), before);
+        first.reset();
+        Start third(path, Code, 0);
+        QVERIFY2(third.kept, qPrintable(third.error));
+        QVERIFY(third.access.admits(token));
+    }
+
+    // Sent away while the store is read: its tokens do not come back, and the file goes at once.
+    void sentAwayWhileLoading()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("web-tokens.json"));
+        QString token;
+        {
+            Start first(path, Code, 0);
+            token = first.admit();
+        }
+        WebAccess access(Code);
+        access.setWallClock([] { return qint64(0); });
+        access.setCheckIterations(Rounds);
+        QVERIFY(access.keepTokensIn(TokenStore(path)));
+        QVERIFY(access.loading());
+        access.revokeTokens();
+        QVERIFY(!access.loading());
+        QVERIFY(!QFileInfo::exists(path));
+        settle(access);
+        QVERIFY(!access.admits(token));
+        QVERIFY(!Start(path, Code, 0).access.admits(token));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/webwiring.h"
 #include "support/formfixture.h"
 #include "web/connectionguard.h"
+#include "web/tokenstore.h"
 #include "web/webhandpad.h"
 #include "httpget.h"
 #include "webclient.h"
@@ -107,6 +108,36 @@ private slots:
         forged.sendJson({{"type", "hello"}, {"token", token.left(token.size() - 2) + "xx"}});
         QCOMPARE(forged.next("refused").value("reason").toString(), QString("token"));
         QCOMPARE(fx.web->pageCount(), 2);
+    }
+
+    // A page admitted a moment before the end is kept; after the start, its token waits until
+    // the store's tokens are back (their check is worked out on a thread of its own), then is
+    // welcomed, and a forged one is refused.
+    void tokensBackOnceTheStoreIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("state/web-tokens.json");
+        QString token, error;
+        {
+            WebHandpad first(Code);
+            QVERIFY2(first.keepTokensIn(TokenStore(path), &error), qPrintable(error));
+            QVERIFY2(first.start(ServeAddress{}, &error), qPrintable(error));
+            WebClient page;
+            token = page.admit(first.address().port, Code);
+            QVERIFY(!token.isEmpty());
+        }
+        WebHandpad second(Code);
+        QVERIFY2(second.keepTokensIn(TokenStore(path), &error), qPrintable(error));
+        QVERIFY(second.loadingTokens());
+        QVERIFY2(second.start(ServeAddress{}, &error), qPrintable(error));
+        WebClient back, forged;
+        QVERIFY(back.open(second.address().port));
+        QVERIFY(forged.open(second.address().port));
+        back.sendJson({{"type", "hello"}, {"token", token}});
+        forged.sendJson({{"type", "hello"}, {"token", token.left(token.size() - 2) + "xx"}});
+        QVERIFY(!back.next("welcome").isEmpty());
+        QVERIFY(!second.loadingTokens());
+        QCOMPARE(forged.next("refused").value("reason").toString(), QString("token"));
     }
 
     // After a few wrong codes the page is told to wait, and even the right code waits.
