@@ -48,7 +48,7 @@ void ConnectionGuard::incomingConnection(qintptr handle)
     const QHostAddress peer = socket->peerAddress();
     const QHostAddress group = addressGroup(peer);
     // The newest connection of an address is the one its user waits for: one past the address's
-    // bound takes the place of its oldest (most often a browser's idle keep-alive connection).
+    // bound takes the place of the one of its own idle the longest.
     if ((waitingFrom(group) >= MaxWaitingPerAddress && !makeRoomAmong(group))
         || (waitingCount() >= MaxWaiting && !makeRoomFor())) {
         ++m_refused;
@@ -68,7 +68,16 @@ void ConnectionGuard::incomingConnection(qintptr handle)
     // Qt's server takes every signal of the socket off at an upgrade: the timer, a child that
     // goes with the socket, tells when it has gone.
     connect(deadline, &QObject::destroyed, this, [this, deadline] { forget(deadline); });
-    m_connections.push_back({socket, peer, group, deadline});
+    Connection c{socket, peer, group, deadline};
+    c.lastActive = ++m_activity;
+    m_connections.push_back(c);
+    // Before the server's own: what it reads or writes makes the connection busy, not idle.
+    const auto active = [this, socket] {
+        if (Connection *c = find(socket))
+            c->lastActive = ++m_activity;
+    };
+    connect(socket, &QIODevice::readyRead, this, active);
+    connect(socket, &QIODevice::bytesWritten, this, active);
     addPendingConnection(socket);
 }
 
@@ -79,26 +88,30 @@ bool ConnectionGuard::makeRoomFor()
     for (const Connection &c : m_connections)
         if (c.waiting())
             most = std::max(most, ++held[c.group]);
-    // The oldest of the address that holds the most: it has had the longest to say what it
-    // wants, and a crowd makes room among its own first.
+    // A crowd makes room among its own first.
     for (const Connection &c : m_connections)
-        if (c.waiting() && held.value(c.group) == most) {
-            ++m_evicted;
-            drop(c.socket);
-            return true;
-        }
+        if (c.waiting() && held.value(c.group) == most)
+            return makeRoomAmong(c.group);
     return false;
 }
 
 bool ConnectionGuard::makeRoomAmong(const QHostAddress &group)
 {
-    for (const Connection &c : m_connections)
-        if (c.waiting() && c.group == group) {
-            ++m_evicted;
-            drop(c.socket);
-            return true;
-        }
-    return false;
+    Connection *c = idlest(group);
+    if (!c)
+        return false;
+    ++m_evicted;
+    drop(c->socket);
+    return true;
+}
+
+ConnectionGuard::Connection *ConnectionGuard::idlest(const QHostAddress &group)
+{
+    Connection *found = nullptr;
+    for (Connection &c : m_connections)
+        if (c.waiting() && c.group == group && (!found || c.lastActive < found->lastActive))
+            found = &c;
+    return found;
 }
 
 bool ConnectionGuard::Connection::open() const

@@ -88,22 +88,28 @@ private:
         QTimer *deadline = nullptr; // the socket's child: its end tells the socket's
         bool admitted = false;
         qint64 unsentRoom = 0;
+        quint64 lastActive = 0; // when it last came or read or wrote anything, in m_activity's order
         bool open() const;
         bool waiting() const { return open() && !admitted; }
     };
 
     Connection *find(const QHostAddress &peer, quint16 port);
     Connection *find(const QTcpSocket *socket);
-    // Room in the waiting pool: the oldest connection of the address that holds the most is
-    // closed.
+    // Room in the waiting pool: the address that holds the most closes the one of its own that
+    // has been idle the longest.
     bool makeRoomFor();
-    // Room for one more of group: its own oldest waiting connection is closed.
+    // Room for one more of group: its own waiting connection idle the longest is closed (most
+    // often a browser's idle keep-alive one, never one in the middle of an answer while an
+    // idle one is there).
     bool makeRoomAmong(const QHostAddress &group);
+    // The longest idle of group's waiting connections.
+    Connection *idlest(const QHostAddress &group);
     void forget(QTimer *deadline);
     void drop(QTcpSocket *socket);
 
     int m_requestTimeoutMs;
     std::vector<Connection> m_connections; // oldest first
+    quint64 m_activity = 0; // counts every connection's comings, reads and writes
     int m_refused = 0;
     int m_evicted = 0;
     int m_timedOut = 0;

@@ -146,6 +146,34 @@ private slots:
             QVERIFY(g.guard.waitingFrom(QHostAddress(from(a))) <= ConnectionGuard::MaxWaitingPerAddress);
     }
 
+    // One past an address's bound takes the place of the one of its own idle the longest, not
+    // of the oldest: one that is sending a request, or being answered, stays, as the browser's
+    // connection for a page's script does while its old keep-alive ones idle.
+    void idleOnesGoFirst()
+    {
+        Guarded g;
+        QVERIFY(g.listen());
+        Clients clients;
+        const QString from = QStringLiteral("127.0.0.5");
+        std::vector<QTcpSocket *> mine;
+        for (int i = 0; i < ConnectionGuard::MaxWaitingPerAddress; ++i) {
+            QTcpSocket &c = clients.open(g, from);
+            QVERIFY(waitUntil([&] { return g.serverSide(c); }));
+            mine.push_back(&c);
+        }
+        // The oldest sends a request's first bytes; the second is being answered.
+        mine[0]->write("GET / HT");
+        QVERIFY(waitUntil([&] { return g.serverSide(*mine[0])->bytesAvailable() > 0; }));
+        g.serverSide(*mine[1])->write("HTTP/1.1 200 OK\r\n");
+        QVERIFY(waitUntil([&] { return mine[1]->bytesAvailable() > 0; }));
+        QTcpSocket &newest = clients.open(g, from);
+        QVERIFY(waitUntil([&] { return g.guard.evictedCount() == 1 && g.serverSide(newest); }));
+        QVERIFY(waitUntil([&] { return mine[2]->state() == QAbstractSocket::UnconnectedState; }));
+        for (QTcpSocket *c : {mine[0], mine[1], mine[3], &newest})
+            QCOMPARE(c->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(g.guard.waitingFrom(QHostAddress(from)), ConnectionGuard::MaxWaitingPerAddress);
+    }
+
     void crowd_data()
     {
         QTest::addColumn<int>("addresses");
