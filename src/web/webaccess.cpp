@@ -54,7 +54,6 @@ bool WebAccess::keepTokensIn(const TokenStore &store, QString *error, QString *r
         m_store = TokenStore();
         return false;
     }
-    m_store = store;
     QString refused;
     std::optional<TokenStore::Kept> kept = m_store.read(&refused);
     if (replaced)

@@ -86,8 +86,8 @@ public:
     void takeDerived(const QString &code, const QByteArray &salt, int iterations, const QByteArray &value);
     // The store's tokens are not taken back yet: a token may be one of them.
     bool loading() const { return m_loading.has_value(); }
-    // A write waits on a check (a page admitted before it was worked out).
-    bool unsaved() const { return m_unsaved && !m_store.path().isEmpty(); }
+    // Tokens wait to be written until a check is worked out (a page admitted before it was).
+    bool unsaved() const { return m_unsaved && !m_tokens.empty() && !m_store.path().isEmpty(); }
     // The check's rounds for stores written from now on (tests: fewer; never fewer in use).
     void setCheckIterations(int iterations) { m_check.iterations = iterations; }
     // The wall clock for a token's age (tests): ms since the epoch.
