@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace hp {
 
 CodeDeriver::CodeDeriver(QObject *parent) : QObject(parent) {}
@@ -35,11 +39,16 @@ void CodeDeriver::startNext()
     m_running = m_queue.front();
     m_queue.pop_front();
     m_thread = QThread::create([this, job = m_running] {
+#ifdef Q_OS_LINUX
+        // Niced (on Linux, per thread): on a board of one core the faces and the start go first,
+        // yet it is never starved, as an idle-time thread could be under a full load.
+        ::setpriority(PRIO_PROCESS, 0, 10);
+#endif
         m_value = CodeCheck::derive(job.code, job.salt, job.iterations, &m_stop);
     });
     // Emitted on that thread, taken here on this object's own.
     connect(m_thread, &QThread::finished, this, &CodeDeriver::finished, Qt::QueuedConnection);
-    m_thread->start(QThread::LowPriority);
+    m_thread->start();
 }
 
 void CodeDeriver::finished()
