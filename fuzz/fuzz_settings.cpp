@@ -1,5 +1,5 @@
 // Any bytes as the settings file: every value read is in its range or its default, a file
-// that cannot be read is told once, and what was read, written back, reads the same.
+// that cannot be read is told once, and what Handpad wrote, given again as read, reads the same.
 #include "options/settings.h"
 
 #include <QCoreApplication>
@@ -69,6 +69,25 @@ QByteArray toldWhile(F f)
     return out;
 }
 
+// Each value given again as read, as the faces do when nothing changed; then written.
+void giveBack(hp::Settings &settings, const Values &v)
+{
+    settings.setLastPort(v.lastPort);
+    settings.setLastStablePort(v.lastStablePort);
+    settings.setRecentPorts(v.recentPorts);
+    settings.setReconnect(v.reconnect);
+    settings.setTraceOn(v.traceOn);
+    settings.setTraceFile(v.traceFile);
+    settings.setNight(v.night);
+    settings.setBrightness(v.brightness);
+    if (v.scale)
+        settings.setScale(*v.scale);
+    settings.setLanguage(v.language);
+    settings.setServe(v.serve);
+    settings.setServeAddress(v.serveAddress);
+    settings.sync();
+}
+
 } // namespace
 
 // Qt reads a typed value (@Variant(...)) through QDataStream, which asks for as much memory as
@@ -105,31 +124,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(v.recentPorts.size() <= 8 && !v.recentPorts.contains(QString()));
 
         // Each value given again as read, as the faces do when nothing changed.
-        settings.setLastPort(v.lastPort);
-        settings.setLastStablePort(v.lastStablePort);
-        settings.setRecentPorts(v.recentPorts);
-        settings.setReconnect(v.reconnect);
-        settings.setTraceOn(v.traceOn);
-        settings.setTraceFile(v.traceFile);
-        settings.setNight(v.night);
-        settings.setBrightness(v.brightness);
-        if (v.scale)
-            settings.setScale(*v.scale);
-        settings.setLanguage(v.language);
-        settings.setServe(v.serve);
-        settings.setServeAddress(v.serveAddress);
-        settings.sync();
+        giveBack(settings, v);
     });
     // Qt's own warnings aside (a value it cannot load), the store's trouble is one line.
     check(told.count("handpad: settings:") <= 1);
-    // A store that read and wrote without trouble reads the same again. (One with a line that
-    // QSettings cannot parse is told only once it is written, and then written without it.)
+    // What Handpad wrote reads back the same, given again as read. (Not the file as it came: one
+    // with a line QSettings cannot parse is told only once it is written, and then written
+    // without it; a malformed section can hide later ones from the first reading.)
     if (!told.contains("handpad: settings:")) {
+        std::optional<Values> written;
         const QByteArray toldAgain = toldWhile([&] {
-            const hp::Settings again(path);
-            check(Values(again) == *read);
+            hp::Settings again(path);
+            written.emplace(again);
+            giveBack(again, *written);
         });
         check(!toldAgain.contains("handpad: settings:"));
+        const QByteArray toldLast = toldWhile([&] { check(Values(hp::Settings(path)) == *written); });
+        check(!toldLast.contains("handpad: settings:"));
     }
     QFile::remove(path);
     return 0;

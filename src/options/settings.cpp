@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <cstdio>
@@ -44,56 +43,30 @@ bool boolOr(const QVariant &v, bool fallback)
 } // namespace
 
 Settings::Settings()
+    : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                          QStringLiteral("Handpad"), QStringLiteral("handpad")))
 {
-    open(nativeFile(), [] {
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Handpad"),
-                                           QStringLiteral("handpad"));
-    });
+    checkStore();
 }
 
 Settings::Settings(const QString &iniFile)
+    : m_store(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
-    open(iniFile, [&iniFile] { return std::make_unique<QSettings>(iniFile, QSettings::IniFormat); });
+    checkStore();
 }
 
-QString Settings::nativeFile()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Where Qt keeps a user's settings here.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Handpad/handpad.conf");
-#else
-    return {}; // the registry
-#endif
-}
-
-void Settings::open(const QString &path, const std::function<std::unique_ptr<QSettings>()> &make)
+void Settings::checkStore()
 {
     m_pending.setSingleShot(true);
     QObject::connect(&m_pending, &QTimer::timeout, &m_pending, [this] { writeNow(); });
-    // Looked at before Qt parses it. A link at the file's own path would send what Handpad
-    // writes (the web handpad's code among it) wherever it points. Qt reads a value written
-    // as @Variant(...) or @DateTime(...) through its binary stream, where a few bytes can ask
-    // for gigabytes; Handpad never writes one. Such a file is neither read nor written: it
-    // stays as it is, and Handpad starts with its defaults.
-    QString refused;
-    if (!path.isEmpty() && QFileInfo(path).isSymLink()) {
-        refused = QStringLiteral("%1 is a symbolic link, which Handpad does not follow");
-    } else if (QFile file(path); !path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray text = file.read(MaxFileBytes + 1);
-        if (text.size() > MaxFileBytes)
-            refused = QStringLiteral("%1 is far larger than Handpad's settings");
-        else if (text.contains("@Variant(") || text.contains("@DateTime("))
-            refused = QStringLiteral("%1 holds a value of a kind Handpad never writes");
-    }
-    if (!refused.isEmpty()) {
+    // A link at the file's own path would send what Handpad writes (the web handpad's code
+    // among it) wherever it points: neither read nor written through.
+    if (QFileInfo(m_store->fileName()).isSymLink()) {
         m_refused = true;
-        warnOnce(refused.arg(path));
-        return;
-    }
-    m_store = make();
-    if (m_store->status() != QSettings::NoError)
+        warnOnce(QStringLiteral("%1 is a symbolic link, which Handpad does not follow").arg(m_store->fileName()));
+    } else if (m_store->status() != QSettings::NoError) {
         warnOnce(QStringLiteral("cannot read %1").arg(m_store->fileName()));
+    }
 }
 
 Settings::~Settings()

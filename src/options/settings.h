@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,8 +31,6 @@ public:
     Settings();
     // An INI file of its own.
     explicit Settings(const QString &iniFile);
-    // The platform's standard place as a file (empty where it is the registry).
-    static QString nativeFile();
     ~Settings() override;
     Settings(const Settings &) = delete;
     Settings &operator=(const Settings &) = delete;
@@ -88,15 +85,11 @@ private:
     QVariant read(const QString &key) const;
     void write(const QString &key, const QVariant &value);
     void warnOnce(const QString &what) const;
-    // The store at path, made by make unless the file is refused.
-    void open(const QString &path, const std::function<std::unique_ptr<QSettings>()> &make);
-
-    // Far more than Handpad's settings take.
-    static constexpr qint64 MaxFileBytes = 64 * 1024;
+    void checkStore();
 
     std::unique_ptr<QSettings> m_store;
     mutable bool m_warned = false;
-    bool m_refused = false; // a file at its path not to be read (a link, a kind Handpad never writes): no store
+    bool m_refused = false; // a link at its path: not followed
     QElapsedTimer m_lastWrite;
     QTimer m_pending;       // the write held back to keep the pace
     int m_writes = 0;

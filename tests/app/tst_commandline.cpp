@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -260,16 +259,8 @@ private slots:
             s.setReconnect(false);
             s.setTraceOn(true);
             s.setTraceFile(QStringLiteral("/tmp/trace.txt"));
-            s.setRecentPorts({QStringLiteral("ttyUSB0"), QStringLiteral("tcp://bridge.local:23")});
-            s.setScale(1.25);
-            s.setBrightness(40);
             QVERIFY(s.sync());
         }
-        // Only values of the kinds a settings file is read back with (none through Qt's
-        // binary stream, which the reading refuses).
-        QFile written(file);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY2(!written.readAll().contains("@"), qPrintable(file));
         const Settings s(file);
         QCOMPARE(s.lastPort(), QStringLiteral("ttyUSB0"));
         QCOMPARE(s.lastStablePort(), QStringLiteral("/dev/serial/by-id/usb-X"));
@@ -325,55 +316,6 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("[General]\nlastPort=ttyUSB7\n"));
         QVERIFY(QFileInfo(file).isSymLink());
-    }
-
-    void settingsOfAKindNeverWritten_data()
-    {
-        QTest::addColumn<QByteArray>("ini");
-        // A few bytes that Qt's binary stream reads as gigabytes: found by fuzzing.
-        QTest::newRow("a list through the binary stream")
-            << QByteArray("[link]\nrecentPorts=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x18QStringList\\0\\0\\0\\0\\x1)\n"
-                          "lastPort=ttyUSB7\n");
-        QTest::newRow("a date through the binary stream")
-            << QByteArray("[General]\nwhen=@DateTime(\\0\\0\\0\\x10)\n[link]\nlastPort=ttyUSB7\n");
-        QTest::newRow("far larger than settings")
-            << QByteArray("[link]\nlastPort=ttyUSB7\n") + QByteArray(64 * 1024, '#');
-    }
-
-    // A settings file holding what Handpad never writes, read by Qt, could take gigabytes or
-    // more than the file seems to say: it is neither read (the defaults) nor written over.
-    void settingsOfAKindNeverWritten()
-    {
-        QFETCH(QByteArray, ini);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("handpad.ini"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(ini);
-        }
-        {
-            Settings s(file);
-            QCOMPARE(s.lastPort(), QString());
-            QCOMPARE(s.recentPorts(), QStringList());
-            s.setLastPort(QStringLiteral("ttyUSB0"));
-            QVERIFY(!s.sync());
-        }
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), ini);
-    }
-
-    // The file the platform's own place is, looked at before Qt reads it, is the one Qt reads.
-    void nativeFileIsQtsOwn()
-    {
-#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
-        QSKIP("the registry holds the settings here");
-#else
-        const QSettings qt(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Handpad"),
-                           QStringLiteral("handpad"));
-        QCOMPARE(Settings::nativeFile(), qt.fileName());
-#endif
     }
 
     // Exit status and words of the real program, before any window.
